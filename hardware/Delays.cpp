@@ -1,0 +1,26 @@
+#include "Delays.h"
+
+#include "TimerCount.h"
+
+namespace {
+void WaitCountSteps(std::uint16_t threshold, std::uint16_t span)
+{
+    std::uint16_t count = ReadTimerCount();
+    while (count < threshold)
+        count = ReadTimerCount();
+    const auto target = static_cast<std::uint16_t>(count - span);
+    do {
+        count = ReadTimerCount();
+    } while (count > target);
+}
+} // namespace
+
+void ShortDelay()
+{
+    WaitCountSteps(ShortDelayThreshold, ShortDelaySpan);
+}
+
+void LongDelay()
+{
+    WaitCountSteps(LongDelayThreshold, LongDelaySpan);
+}

@@ -1,0 +1,61 @@
+#include "SimulatedBus.h"
+
+#include "PortSet.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+bool IsStatusRegister(std::uint16_t address)
+{
+    return std::any_of(PortTable.begin(), PortTable.end(),
+                       [address](const PortRow& row) { return row.base + 1 == address; });
+}
+} // namespace
+
+void SimulatedBus::out(std::uint16_t address, std::uint8_t value)
+{
+    registers[address] = value;
+    recorded.push_back({Access::Kind::Out, address, value});
+    if (writeObserver)
+        writeObserver(address, value);
+}
+
+std::uint8_t SimulatedBus::in(std::uint16_t address)
+{
+    const std::uint8_t value = (statusSource && IsStatusRegister(address)) ? statusSource(address)
+                                                                           : registerValue(address);
+    recorded.push_back({Access::Kind::In, address, value});
+    return value;
+}
+
+void SimulatedBus::setStatusSource(StatusSource source)
+{
+    statusSource = std::move(source);
+}
+
+void SimulatedBus::scriptStatus(std::vector<std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        statusSource = nullptr;
+        return;
+    }
+    auto script = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+    auto next = std::make_shared<std::size_t>(0);
+    statusSource = [script, next](std::uint16_t) {
+        const std::uint8_t value = (*script)[std::min(*next, script->size() - 1)];
+        ++*next;
+        return value;
+    };
+}
+
+void SimulatedBus::setWriteObserver(WriteObserver observer)
+{
+    writeObserver = std::move(observer);
+}
+
+std::uint8_t SimulatedBus::registerValue(std::uint16_t address) const
+{
+    const auto found = registers.find(address);
+    return found == registers.end() ? 0 : found->second;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+// The count that times every wait: 16 bits, falling by one every 1/1,193,182 s and
+// wrapping from 0 to 65535, as channel 0 of the PC interval timer does in mode 2.
+// User space can neither mask interrupts nor rely on channel 0 running, so the count
+// is derived from the monotonic clock.
+std::uint16_t ReadTimerCount();
+
+// Clock rate of the PC interval timer, in count steps per second.
+inline constexpr std::uint64_t TimerHz = 1'193'182;
+
+// The substitute count at a monotonic clock reading; exact at any uptime.
+std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic);
+
+// The monotonic clock reading that the substitute count is taken from.
+std::chrono::nanoseconds MonotonicNow();
+
+// Replaces the count that ReadTimerCount returns (tests script it); an empty
+// function restores the substitute count.
+using TimerCountSource = std::function<std::uint16_t()>;
+void SetTimerCountSource(TimerCountSource source);

@@ -1,0 +1,103 @@
+#include "Sequence.h"
+
+#include "PortSet.h"
+#include "SequenceFaults.h"
+#include "SequenceView.h"
+#include "StepActions.h"
+#include "StepFile.h"
+
+std::int32_t Step = 0;
+std::optional<QStringList> StepTexts;
+std::int32_t MarkerLine = 0;
+
+namespace {
+const QString MissingFileText = QStringLiteral(
+    "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please.");
+
+// Line i of the step texts, or the list-index fault when there is no such line.
+const QString& StepLine(std::int32_t index)
+{
+    if (index < 0 || index >= StepTexts->size())
+        throw ListIndexFault(index);
+    return (*StepTexts)[index];
+}
+
+void LoadStepTexts()
+{
+    StepTexts.emplace();
+    *StepTexts = LoadStepFile(QString::fromLatin1(StepFileName));
+}
+} // namespace
+
+void ChoosePortRow(SequenceView& view, int row)
+{
+    view.checkPortItem(row);
+    SelectPortRow(row);
+}
+
+void StartSequence(SequenceView& view)
+{
+    Step = 1;
+    ChoosePortRow(view, 1);
+    view.processPendingEvents();
+    ResetLines();
+    if (!StepFileExists(QString::fromLatin1(StepFileName))) {
+        view.showMissingFileBox(MissingFileText);
+        return;
+    }
+    LoadStepTexts();
+    MarkerLine = 0;
+    ShowStep(view);
+}
+
+void NextStep(SequenceView& view)
+{
+    Step = Step + 1;
+    view.setResultCaption(QString());
+    view.setResultVisible(false);
+    view.setResultLabelVisible(false);
+    StepAction(view, Step);
+    ShowStep(view);
+}
+
+void RestartSequence(SequenceView& view)
+{
+    ResetLines();
+    Step = 0;
+    MarkerLine = 0;
+    NextStep(view);
+}
+
+void ShowStep(SequenceView& view)
+{
+    view.setStepNumber(QString::number(Step));
+    if (!StepTexts)
+        return;
+    const QString marker = QLatin1Char('#') + QString::number(Step + 1);
+    view.setStepTitle(StepLine(MarkerLine + 1));
+    view.clearDescription();
+    std::int32_t line = MarkerLine + 2;
+    for (;;) {
+        if (StepLine(line) == marker) {
+            MarkerLine = MarkerLine + 2;
+            return;
+        }
+        view.appendDescription(StepLine(line));
+        line = line + 1;
+        MarkerLine = MarkerLine + 1;
+        if (line > 1000)
+            return;
+    }
+}
+
+void ShowResult(SequenceView& view, std::uint8_t value)
+{
+    view.setResultCaption(QString::asprintf("%02X", value));
+    view.setResultVisible(true);
+    view.setResultLabelVisible(true);
+}
+
+void FreeStepTexts()
+{
+    StepTexts.reset();
+}

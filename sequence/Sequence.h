@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class SequenceView;
+
+// The number of the step on display.
+extern std::int32_t Step;
+// The lines of the step text file; absent before start, when the file was missing,
+// and after it has been freed at close.
+extern std::optional<QStringList> StepTexts;
+// Index in StepTexts of the marker line of the step on display.
+extern std::int32_t MarkerLine;
+
+inline constexpr const char* StepFileName = "text.txt";
+
+// Step 1 on port row 1 with its lines reset; loads the step texts and shows step 1.
+void StartSequence(SequenceView& view);
+// The action of the Next button: the next step's action and text.
+void NextStep(SequenceView& view);
+// After a port selection: lines reset and back to step 1, through the Next action.
+void RestartSequence(SequenceView& view);
+// Shows the step given by Step and MarkerLine.
+void ShowStep(SequenceView& view);
+// Shows a byte as two upper-case hexadecimal digits next to "Result:".
+void ShowResult(SequenceView& view, std::uint8_t value);
+// Check mark on the row's port item, none on the others, and PortSet from the row.
+void ChoosePortRow(SequenceView& view, int row);
+// Frees the step texts; they are absent from then on.
+void FreeStepTexts();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Fault.h"
+
+#include <string>
+
+// A line index at or past the end of the step texts.
+class ListIndexFault : public Fault {
+public:
+    explicit ListIndexFault(int index)
+        : Fault("Der Index der Liste \xC3\xBC" "berschreitet das Maximum (" + std::to_string(index) + ")")
+    {
+    }
+};
+
+// A file that exists but cannot be opened for reading.
+class FileOpenFault : public Fault {
+public:
+    explicit FileOpenFault(const std::string& name)
+        : Fault("Datei " + name + " kann nicht ge\xC3\xB6" "ffnet werden")
+    {
+    }
+};

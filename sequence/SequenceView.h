@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the diagnostic sequence writes to: the elements of the main window and the
+// application services it uses. The main window implements it; tools that walk the
+// sequence without a window implement it too.
+class SequenceView {
+public:
+    virtual ~SequenceView() = default;
+
+    virtual void setStepNumber(const QString& caption) = 0;   // Panel1
+    virtual void setStepTitle(const QString& caption) = 0;    // Panel2
+    virtual void clearDescription() = 0;                       // Memo1
+    virtual void appendDescription(const QString& line) = 0;  // Memo1
+    virtual void setResultCaption(const QString& caption) = 0; // P_result
+    virtual void setResultVisible(bool visible) = 0;           // P_result
+    virtual void setResultLabelVisible(bool visible) = 0;      // Label1
+    virtual void setNextEnabled(bool enabled) = 0;             // BT_next
+    // Check mark on the port item of the row (1..4), none on the others.
+    virtual void checkPortItem(int row) = 0;
+    virtual void processPendingEvents() = 0;
+    virtual void showMissingFileBox(const QString& text) = 0;
+};

@@ -1,0 +1,5 @@
+#include "StepActions.h"
+
+void StepAction(SequenceView&, std::int32_t)
+{
+}

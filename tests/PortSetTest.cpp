@@ -1,0 +1,66 @@
+#include "Fault.h"
+#include "PortIo.h"
+#include "PortSet.h"
+#include "SimulatedBus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Kind = SimulatedBus::Access::Kind;
+
+class PortSetTest : public ::testing::Test {
+protected:
+    PortSetTest() { UsePortBus(&bus); }
+    ~PortSetTest() override
+    {
+        UsePortBus(nullptr);
+        SelectPortRow(1);
+    }
+    SimulatedBus bus;
+};
+
+TEST_F(PortSetTest, EachRowAddressesItsThreeRegistersAndResetsThem)
+{
+    const struct {
+        int row;
+        std::uint16_t base;
+    } rows[] = {{1, 0x378}, {2, 0x278}, {3, 0x3BC}, {4, 0x2BC}};
+    for (const auto& [row, base] : rows) {
+        SCOPED_TRACE(row);
+        bus.clearAccesses();
+        SelectPortRow(row);
+        EXPECT_EQ(PortSet.DataPort, base);
+        EXPECT_EQ(PortSet.StatusPort, base + 1);
+        EXPECT_EQ(PortSet.ControlPort, base + 2);
+        ResetLines();
+        const std::vector<SimulatedBus::Access> expected{{Kind::Out, base, 0x00},
+                                                         {Kind::Out, static_cast<std::uint16_t>(base + 2), 0xFF}};
+        EXPECT_EQ(bus.accesses(), expected);
+    }
+}
+
+TEST_F(PortSetTest, LineChangesReadTheRegisterAnewEveryTime)
+{
+    bus.out(0x378, 0x81);
+    bus.clearAccesses();
+    SetPortBits(0x378, 0x20);
+    bus.out(0x378, 0x01); // changed behind the program's back: no copy may hide it
+    ClearPortBits(0x378, 0x01);
+    const std::vector<SimulatedBus::Access> expected{
+        {Kind::In, 0x378, 0x81}, {Kind::Out, 0x378, 0xA1}, {Kind::Out, 0x378, 0x01},
+        {Kind::In, 0x378, 0x01}, {Kind::Out, 0x378, 0x00}};
+    EXPECT_EQ(bus.accesses(), expected);
+}
+
+TEST(PortIoWithoutBus, EveryAccessIsRefused)
+{
+    UsePortBus(nullptr);
+    try {
+        PortOut(0x378, 0);
+        FAIL() << "no fault";
+    } catch (const PortAccessFault& fault) {
+        EXPECT_STREQ(fault.what(), "Privilegierte Anweisung");
+    }
+    EXPECT_THROW(PortIn(0x379), PortAccessFault);
+}
+} // namespace

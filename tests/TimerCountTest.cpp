@@ -1,0 +1,48 @@
+#include "TimerCount.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+using std::chrono::nanoseconds;
+using std::chrono::seconds;
+
+// The count a step of the timer clock after t; exact reference with 128-bit arithmetic.
+std::uint16_t ReferenceCount(nanoseconds t)
+{
+    const unsigned __int128 steps = static_cast<unsigned __int128>(t.count()) * TimerHz / 1'000'000'000u;
+    return static_cast<std::uint16_t>(0u - static_cast<std::uint64_t>(steps));
+}
+
+TEST(TimerCount, FallsByOnePerTimerStepAndWrapsFromZeroTo65535)
+{
+    EXPECT_EQ(TimerCountAt(nanoseconds(0)), 0);
+    EXPECT_EQ(TimerCountAt(nanoseconds(838)), 0);  // first step ends at 838.1 ns
+    EXPECT_EQ(TimerCountAt(nanoseconds(839)), 65535);
+    EXPECT_EQ(TimerCountAt(seconds(1)), static_cast<std::uint16_t>(0u - TimerHz));
+}
+
+TEST(TimerCount, IsExactAtAnyUptime)
+{
+    // A naive nanoseconds * 1,193,182 passes 64 bits after about 4.3 hours.
+    const nanoseconds uptimes[] = {std::chrono::hours(2), std::chrono::hours(5),
+                                   std::chrono::hours(24 * 3) + nanoseconds(123'456'789),
+                                   std::chrono::hours(24 * 365 * 20) + nanoseconds(999'999'999)};
+    for (const auto t : uptimes) {
+        SCOPED_TRACE(t.count());
+        EXPECT_EQ(TimerCountAt(t), ReferenceCount(t));
+        // One second later the count has fallen by exactly 1,193,182 steps.
+        EXPECT_EQ(static_cast<std::uint16_t>(TimerCountAt(t) - TimerCountAt(t + seconds(1))),
+                  static_cast<std::uint16_t>(TimerHz));
+    }
+}
+
+TEST(TimerCount, ReachesTheDelayThresholdsAgainAndAgain)
+{
+    int aboveFiveHundred = 0;
+    for (int ms = 0; ms < 1000; ms += 7)
+        aboveFiveHundred += TimerCountAt(std::chrono::milliseconds(ms)) >= 500;
+    EXPECT_GT(aboveFiveHundred, 100);
+}
+} // namespace

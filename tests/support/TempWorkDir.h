@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh temporary folder made the working directory for the life of the object.
+class TempWorkDir {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    QString path() const { return dir.path(); }
+    // Writes the bytes to the named file in the folder.
+    void write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// The step text file that comes with the program.
+QByteArray ShippedStepFile();

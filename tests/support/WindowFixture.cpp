@@ -1,0 +1,49 @@
+#include "WindowFixture.h"
+
+#include "MessageBoxes.h"
+#include "PortIo.h"
+#include "Sequence.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+WindowFixture::WindowFixture()
+{
+    UsePortBus(&bus);
+    SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+}
+
+WindowFixture::~WindowFixture()
+{
+    if (window && window->isVisible())
+        window->close();
+    window.reset();
+    FreeStepTexts();
+    SetErrorBoxHandler(nullptr);
+    UsePortBus(nullptr);
+}
+
+TMain& WindowFixture::show()
+{
+    window = std::make_unique<TMain>();
+    window->show();
+    return *window;
+}
+
+void WindowFixture::clickNext()
+{
+    QTest::mouseClick(window->BT_next, Qt::LeftButton);
+}
+
+QStringList WindowFixture::description() const
+{
+    const QString text = window->Memo1->toPlainText();
+    return text.isEmpty() && window->Memo1->document()->blockCount() <= 1 ? QStringList{} : text.split(QLatin1Char('\n'));
+}
+
+void WindowFixture::closeWindow()
+{
+    window->close();
+}

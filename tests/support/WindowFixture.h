@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Hauptunit.h"
+#include "SimulatedBus.h"
+#include "TempWorkDir.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A box that the program showed, recorded instead of shown.
+struct ShownBox {
+    QString caption;
+    QString text;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+// The main window on a simulated port in a temporary working directory, with every
+// error box recorded. Write text.txt (or leave it out) before show().
+class WindowFixture : public ::testing::Test {
+protected:
+    WindowFixture();
+    ~WindowFixture() override;
+
+    void writeStepFile(const QByteArray& bytes) const { workDir.write(QStringLiteral("text.txt"), bytes); }
+    // Creates and shows the main window, which starts the sequence.
+    TMain& show();
+    void clickNext();
+    // The description box's lines.
+    QStringList description() const;
+    // Closes the window as its frame would; the object stays until the fixture ends.
+    void closeWindow();
+
+    TempWorkDir workDir;
+    SimulatedBus bus;
+    std::vector<ShownBox> boxes;
+    std::unique_ptr<TMain> window;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font as the windows were designed with: family and character height in pixels.
+// Families missing here ("MS Sans Serif", "Arial") fall back to a sans-serif face of
+// the same pixel size.
+QFont DesignFont(const QString& family, int pixelSize, bool bold = false);

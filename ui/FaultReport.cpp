@@ -1,0 +1,17 @@
+#include "FaultReport.h"
+
+#include "MessageBoxes.h"
+
+#include <QGuiApplication>
+
+QString ReportedMessage(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ReportFault(const std::exception& fault)
+{
+    ShowErrorBox(QGuiApplication::applicationDisplayName(), ReportedMessage(QString::fromUtf8(fault.what())));
+}

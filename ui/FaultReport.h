@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The general error report: a box captioned with the application title, showing the
+// fault's message with a full stop added when its last character sorts after ".".
+void ReportFault(const std::exception& fault);
+
+// The message as the report shows it.
+QString ReportedMessage(const QString& message);
+
+// Runs an event handler; a fault ends it at that point and is reported, and the
+// program goes on with the next event. Faults never unwind through Qt.
+template <typename Handler>
+void GuardEvent(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& fault) {
+        ReportFault(fault);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "SequenceView.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class Panel;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main window: the step on display, the Next and Quit buttons, and the menu
+// that chooses the port, opens the about box and quits. Its events drive the
+// diagnostic sequence.
+class TMain : public QMainWindow, public SequenceView {
+    Q_OBJECT
+public:
+    explicit TMain(QWidget* parent = nullptr);
+
+    QPushButton* BitBtn1;
+    Panel* Panel1;
+    QPushButton* BT_next;
+    Panel* Panel2;
+    QPlainTextEdit* Memo1;
+    Panel* P_result;
+    QLabel* Label1;
+    QMenuBar* MainMenu1;
+    QMenu* HardwarePort1;
+    QAction* LPT11;
+    QAction* LPT21;
+    QAction* LPT31;
+    QAction* LPT41;
+    QAction* About1;
+    QAction* ende;
+
+    // SequenceView
+    void setStepNumber(const QString& caption) override;
+    void setStepTitle(const QString& caption) override;
+    void clearDescription() override;
+    void appendDescription(const QString& line) override;
+    void setResultCaption(const QString& caption) override;
+    void setResultVisible(bool visible) override;
+    void setResultLabelVisible(bool visible) override;
+    void setNextEnabled(bool enabled) override;
+    void checkPortItem(int row) override;
+    void processPendingEvents() override;
+    void showMissingFileBox(const QString& text) override;
+
+signals:
+    // Raised when the About item is chosen.
+    void aboutRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void BT_nextClick();
+    void SelectPort(int row);
+    void About1Click();
+    void BitBtn1Click();
+    void endeClick();
+
+    void buildElements();
+    void buildMenu();
+    void connectHandlers();
+    std::array<QAction*, 4> portItems() const;
+
+    bool shownOnce = false;
+    int descriptionLines = 0;
+};
