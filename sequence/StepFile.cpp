@@ -1,11 +1,10 @@
 #include "StepFile.h"
 
-#include "Cp1252.h"
 #include "SequenceFaults.h"
+#include "StepLines.h"
 
 #include <QByteArray>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,59 +12,19 @@
 #include <unistd.h>
 
 namespace {
-// Splits a stream of bytes into lines as they arrive, so that a large file is never
-// held twice.
-class LineSplitter {
-public:
-    explicit LineSplitter(QStringList& lines) : lines(lines) {}
-
-    // Takes the next bytes; false once a NUL byte has ended the text.
-    bool feed(const char* data, std::size_t size)
-    {
-        const char* end = data + size;
-        while (data != end) {
-            if (afterCr) {
-                afterCr = false;
-                if (*data == '\n') {
-                    ++data;
-                    continue;
-                }
-            }
-            const char* stop = std::find_if(data, end, [](char c) { return c == '\0' || c == '\r' || c == '\n'; });
-            current.append(data, stop - data);
-            if (stop == end)
-                return true;
-            if (*stop == '\0')
-                return false;
-            emitLine();
-            afterCr = *stop == '\r';
-            data = stop + 1;
-        }
-        return true;
-    }
-
-    // The end of the text: a line in progress counts, an empty one does not.
-    void finish()
-    {
-        if (!current.isEmpty())
-            emitLine();
-    }
-
-private:
-    void emitLine()
-    {
-        lines.append(DecodeWindows1252(current));
-        current.clear();
-    }
-
-    QStringList& lines;
-    QByteArray current;
-    bool afterCr = false;
-};
+// Only a regular file has an end that a read reaches: a FIFO or a device could block
+// the start for ever or never end, and opening some devices acts on them (a tape
+// rewinds, a watchdog starts). So such a file is refused before it is opened, and
+// again after, in case the name was switched in between.
+bool NamesRegularFile(const QByteArray& path)
+{
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 class OpenFile {
 public:
-    explicit OpenFile(const QByteArray& path) : fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    explicit OpenFile(const QByteArray& path) : fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
     ~OpenFile()
     {
         if (fd >= 0)
@@ -74,8 +33,6 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    // Only a regular file has an end that a read reaches: a FIFO or a device could
-    // block the start for ever or never end.
     bool isRegularFile() const
     {
         struct stat info {};
@@ -105,19 +62,20 @@ bool StepFileExists(const QString& name)
 
 QStringList LoadStepFile(const QString& name)
 {
-    const OpenFile file(name.toLocal8Bit());
+    const QByteArray path = name.toLocal8Bit();
+    if (!NamesRegularFile(path))
+        throw FileOpenFault(name.toStdString());
+    const OpenFile file(path);
     if (!file.isRegularFile())
         throw FileOpenFault(name.toStdString());
-    QStringList lines;
-    LineSplitter splitter(lines);
-    std::array<char, 1 << 16> buffer{};
+    StepLineSplitter splitter;
+    std::array<char, StepFileChunkSize> buffer{};
     for (;;) {
         const ssize_t got = file.read(buffer.data(), buffer.size());
         if (got < 0)
             throw FileOpenFault(name.toStdString());
-        if (got == 0 || !splitter.feed(buffer.data(), static_cast<std::size_t>(got)))
+        if (got == 0 || !splitter.feed(QByteArrayView(buffer.data(), got)))
             break;
     }
-    splitter.finish();
-    return lines;
+    return splitter.finish();
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 TempWorkDir::TempWorkDir() : previous(QDir::currentPath())
 {
@@ -21,6 +22,24 @@ void TempWorkDir::write(const QString& name, const QByteArray& bytes) const
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + name.toStdString());
+}
+
+void TempWorkDir::makeDirectory(const QString& name) const
+{
+    if (!QDir(dir.path()).mkdir(name))
+        throw std::runtime_error("cannot make the directory " + name.toStdString());
+}
+
+void TempWorkDir::makeSymlink(const QString& name, const QString& target) const
+{
+    if (!QFile::link(target, dir.filePath(name)))
+        throw std::runtime_error("cannot make the link " + name.toStdString());
+}
+
+void TempWorkDir::makeFifo(const QString& name) const
+{
+    if (::mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0600) != 0)
+        throw std::runtime_error("cannot make the FIFO " + name.toStdString());
 }
 
 QByteArray ShippedStepFile()

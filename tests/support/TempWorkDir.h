@@ -15,6 +15,11 @@ public:
     QString path() const { return dir.path(); }
     // Writes the bytes to the named file in the folder.
     void write(const QString& name, const QByteArray& bytes) const;
+    // Makes the named entry of the folder a directory, a symbolic link to the target
+    // (which need not exist) or a FIFO.
+    void makeDirectory(const QString& name) const;
+    void makeSymlink(const QString& name, const QString& target) const;
+    void makeFifo(const QString& name) const;
 
 private:
     QTemporaryDir dir;
