@@ -11,13 +11,6 @@
 #include <unistd.h>
 
 namespace {
-// The bytes of a literal, embedded NULs included.
-template <std::size_t N>
-QByteArray Raw(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
 const QString StepFile = QStringLiteral("text.txt");
 
 struct LineCase {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstddef>
+
 // A fresh temporary folder made the working directory for the life of the object.
 class TempWorkDir {
 public:
@@ -25,6 +27,13 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
+
+// The bytes of a literal, embedded NULs included.
+template <std::size_t N>
+QByteArray Raw(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
 
 // The step text file that comes with the program.
 QByteArray ShippedStepFile();

@@ -7,9 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 WindowFixture::WindowFixture()
 {
+    // The program-wide state as the program starts, whatever an earlier test left.
+    Step = 0;
+    MarkerLine = 0;
     UsePortBus(&bus);
     SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
@@ -39,8 +44,13 @@ void WindowFixture::clickNext()
 
 QStringList WindowFixture::description() const
 {
-    const QString text = window->Memo1->toPlainText();
-    return text.isEmpty() && window->Memo1->document()->blockCount() <= 1 ? QStringList{} : text.split(QLatin1Char('\n'));
+    // Block by block, as the box holds them: its plain text would turn no-break
+    // spaces into blanks.
+    const QTextDocument* document = window->Memo1->document();
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines == QStringList{QString()} ? QStringList{} : lines;
 }
 
 void WindowFixture::closeWindow()

@@ -1,0 +1,248 @@
+// What the main window shows and reports for step files that are damaged, huge,
+// oddly encoded or not files at all, and that a Next is still answered after each.
+#include "Cp1252.h"
+#include "Panel.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <random>
+#include <unistd.h>
+
+namespace {
+const QString StepFile = QStringLiteral("text.txt");
+
+struct WindowState {
+    QString stepNumber;       // Panel1
+    QString title;            // Panel2
+    QStringList description;  // Memo1
+    std::vector<ShownBox> boxes; // shown since the state before
+    friend bool operator==(const WindowState&, const WindowState&) = default;
+    friend void PrintTo(const WindowState& state, std::ostream* out)
+    {
+        *out << "Panel1 \"" << state.stepNumber.toStdString() << "\", Panel2 \"" << state.title.left(80).toStdString()
+             << "\", " << state.description.size() << " description lines";
+        for (const QString& line : state.description.mid(0, 3))
+            *out << " \"" << line.left(80).toStdString() << "\"";
+        for (const ShownBox& box : state.boxes)
+            *out << ", box " << box.caption.toStdString() << ": " << box.text.toStdString();
+    }
+};
+
+ShownBox Report(const char* message)
+{
+    return {"Velmora", QString::fromUtf8(message)};
+}
+
+ShownBox IndexFault(int index)
+{
+    return Report(("Der Index der Liste überschreitet das Maximum (" + std::to_string(index) + ")").c_str());
+}
+
+const ShownBox MissingFileBox{
+    "Fehler", "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please."};
+const ShownBox CannotOpenBox = Report("Datei text.txt kann nicht geöffnet werden.");
+
+const QByteArray ThreeSteps = "#1\r\nFirst title\r\nFirst line\r\n#2\r\nSecond title\r\n#3\r\n";
+const WindowState StepOne{"1", "First title", {"First line"}, {}};
+const WindowState StepTwo{"2", "Second title", {}, {}};
+const WindowState BareStepOne{"1", "", {}, {}};
+const WindowState BareStepTwo{"2", "", {}, {}};
+
+WindowState With(WindowState state, std::vector<ShownBox> boxes)
+{
+    state.boxes = std::move(boxes);
+    return state;
+}
+
+// Lines "L<index>" from first to last index.
+QStringList NumberedLines(int first, int last)
+{
+    QStringList lines;
+    for (int index = first; index <= last; ++index)
+        lines.append(QStringLiteral("L%1").arg(index));
+    return lines;
+}
+
+QByteArray MillionLines()
+{
+    QByteArray bytes = "#1\nTitle\n";
+    bytes.reserve(9 * 1000 * 1000);
+    for (int index = 2; index < 1000 * 1000; ++index)
+        bytes.append("L").append(QByteArray::number(index)).append('\n');
+    return bytes;
+}
+
+// Three steps and then 40-byte lines up to 100 MiB.
+QByteArray HundredMegabytes()
+{
+    const QByteArray fill = QByteArray(38, 'x') + "\r\n";
+    return ThreeSteps + fill.repeated((100 * 1024 * 1024 - ThreeSteps.size()) / fill.size());
+}
+
+// Lines of random bytes without CR, LF or NUL, each ended at random by CR LF, LF or
+// CR, with the lines they decode to.
+struct RandomText {
+    QByteArray bytes;
+    QStringList lines;
+};
+
+RandomText RandomLines(int count, std::mt19937& random)
+{
+    static const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    RandomText text;
+    bool afterCr = false;
+    for (int index = 0; index < count; ++index) {
+        QByteArray line;
+        const auto length = static_cast<qsizetype>(random() % 81);
+        while (line.size() < length) {
+            const auto byte = static_cast<char>(random() % 256);
+            if (byte != '\0' && byte != '\r' && byte != '\n')
+                line.append(byte);
+        }
+        QByteArray end = ends[random() % 3];
+        if (afterCr && line.isEmpty() && end == "\n")
+            end = "\r\n"; // a lone LF would join the CR before it
+        afterCr = end == "\r";
+        text.bytes += line + end;
+        text.lines.append(DecodeWindows1252(line));
+    }
+    return text;
+}
+
+RandomText RandomLines(int count)
+{
+    std::mt19937 random(20240611);
+    return RandomLines(count, random);
+}
+
+// Random lines, a NUL after the 500th, then random bytes of every value.
+RandomText RandomBytesAfterNul()
+{
+    std::mt19937 random(7);
+    RandomText text = RandomLines(500, random);
+    text.bytes.append('\0');
+    for (int count = 0; count < 1024 * 1024; ++count)
+        text.bytes.append(static_cast<char>(random() % 256));
+    return text;
+}
+
+const RandomText Random = RandomLines(3000);
+// A line of words: the description box wraps it at its blanks. (A line as long with no
+// blank takes the box's layout minutes.)
+const QByteArray OneMegabyteOfWords = QByteArray("Measure pin 2 ").repeated((1 << 20) / 14);
+const RandomText RandomThenNul = RandomBytesAfterNul();
+
+QByteArray Bytes80To9F()
+{
+    QByteArray bytes = "#1\r\n";
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        bytes.append(static_cast<char>(byte));
+        if (byte == 0x8F)
+            bytes.append("\r\n");
+    }
+    return bytes + "\r\n#2\r\nSecond title\r\n#3\r\n";
+}
+
+using Prepare = std::function<void(const TempWorkDir&)>;
+
+Prepare File(QByteArray bytes)
+{
+    return [bytes = std::move(bytes)](const TempWorkDir& dir) { dir.write(StepFile, bytes); };
+}
+
+Prepare GeneratedFile(QByteArray (*generate)())
+{
+    return [generate](const TempWorkDir& dir) { dir.write(StepFile, generate()); };
+}
+
+void Unchanged(const TempWorkDir&) {}
+
+struct BadInput {
+    const char* id;
+    Prepare prepare;
+    WindowState afterStart;
+    WindowState afterNext;
+    // What happens to text.txt between the start and the Next.
+    Prepare betweenStartAndNext = Unchanged;
+    bool needsUserWithoutRoot = false;
+    friend void PrintTo(const BadInput& input, std::ostream* out) { *out << input.id; }
+};
+
+const BadInput Inputs[] = {
+    {"RandomLinesPastTheIndexBound", File(Random.bytes),
+     {"1", Random.lines[1], Random.lines.mid(2, 999), {}},
+     {"2", Random.lines[1000], {Random.lines[1001]}, {}}},
+    {"RandomBytesAfterANul", File(RandomThenNul.bytes),
+     {"1", RandomThenNul.lines[1], RandomThenNul.lines.mid(2), {IndexFault(500)}},
+     {"2", RandomThenNul.lines[499], {}, {IndexFault(500)}}},
+    {"HundredMegabytes", GeneratedFile(HundredMegabytes), StepOne, StepTwo},
+    {"MillionLines", GeneratedFile(MillionLines),
+     {"1", "Title", NumberedLines(2, 1000), {}},
+     {"2", "L1000", {"L1001"}, {}}},
+    {"OneMegabyteTitle", File("#1\r\n" + QByteArray(1 << 20, 'T') + "\r\n#2\r\nSecond title\r\n#3\r\n"),
+     {"1", QString(1 << 20, QLatin1Char('T')), {}, {}}, StepTwo},
+    {"OneMegabyteDescriptionLine", File("#1\r\nFirst title\r\n" + OneMegabyteOfWords + "\r\n#2\r\nSecond title\r\n#3\r\n"),
+     {"1", "First title", {QString::fromLatin1(OneMegabyteOfWords)}, {}}, StepTwo},
+    {"NulFirstByte", File(Raw("\0") + ThreeSteps), With(BareStepOne, {IndexFault(1)}), With(BareStepTwo, {IndexFault(1)})},
+    {"OnlyMarkerOne", File("#1"), With(BareStepOne, {IndexFault(1)}), With(BareStepTwo, {IndexFault(1)})},
+    {"CrOnlyLineEnds", File("#1\rFirst title\rFirst line\r\rLast line\r#2\rSecond title\r#3\r"),
+     {"1", "First title", {"First line", "", "Last line"}, {}}, StepTwo},
+    {"MixedLineEnds", File("#1\r\nFirst title\nFirst line\rSecond line\r\n\n\r#2\rSecond title\r\n#3"),
+     {"1", "First title", {"First line", "Second line", "", ""}, {}}, StepTwo},
+    {"Bytes80To9F", GeneratedFile(Bytes80To9F),
+     {"1", "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F", {"\u0090‘’“”•–—˜™š›œ\u009DžŸ"}, {}}, StepTwo},
+    {"Directory", [](const TempWorkDir& dir) { dir.makeDirectory(StepFile); }, With(BareStepOne, {MissingFileBox}),
+     BareStepTwo},
+    {"DanglingSymlink", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "gone.txt"); },
+     With(BareStepOne, {MissingFileBox}), BareStepTwo},
+    {"Fifo", [](const TempWorkDir& dir) { dir.makeFifo(StepFile); }, With(BareStepOne, {CannotOpenBox}),
+     With(BareStepTwo, {IndexFault(1)})},
+    {"LinkToDevZero", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "/dev/zero"); },
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)})},
+    // Offset 0 of the program's own memory is never mapped: the read fails, as root too.
+    {"RegularFileWhoseReadFails", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "/proc/self/mem"); },
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)})},
+    {"NoReadPermission",
+     [](const TempWorkDir& dir) {
+         dir.write(StepFile, ThreeSteps);
+         QFile::setPermissions(QDir(dir.path()).filePath(StepFile), QFileDevice::WriteOwner);
+     },
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), Unchanged, true},
+    {"RemovedAfterStart", File(ThreeSteps), StepOne, StepTwo,
+     [](const TempWorkDir& dir) { ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(StepFile))); }},
+    {"ReplacedAfterStart", File(ThreeSteps), StepOne, StepTwo,
+     File("#1\r\nOther first\r\nOther line\r\n#2\r\nOther second\r\n#3\r\n")},
+};
+
+class BadInputTest : public WindowFixture, public testing::WithParamInterface<BadInput> {
+protected:
+    // The window's state, painted once so that drawing it is part of the test, and
+    // the boxes shown since the last call.
+    WindowState state()
+    {
+        window->grab();
+        WindowState now{window->Panel1->caption(), window->Panel2->caption(), description(), boxes};
+        boxes.clear();
+        return now;
+    }
+};
+
+TEST_P(BadInputTest, LeavesItsStateAndAnswersTheNextClick)
+{
+    const BadInput& input = GetParam();
+    if (input.needsUserWithoutRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file without read permission";
+    input.prepare(workDir);
+    show();
+    EXPECT_EQ(state(), input.afterStart);
+    input.betweenStartAndNext(workDir);
+    clickNext();
+    EXPECT_EQ(state(), input.afterNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepFiles, BadInputTest, testing::ValuesIn(Inputs),
+                         [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.id); });
+} // namespace
