@@ -1,0 +1,129 @@
+// Loading step text files of 40-byte lines (1, 10 and 100 MiB): the time of a load,
+// which should grow linearly with the size (see the BigO line), and the peak memory
+// of a load, which should stay at or below four times the file size.
+//
+// The peak is measured in a fresh copy of this program (started with --peak-of-load
+// FILE), where no memory freed earlier can hide what the load takes: the growth of
+// its peak resident set over what it held before the load.
+#include "StepFile.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+constexpr long long MiB = 1024 * 1024;
+constexpr long long MaxPeakPerFileSize = 4;
+const char* const PeakOption = "--peak-of-load";
+
+QTemporaryDir& FileFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// A step file of the size, made of 40-byte lines (38 characters and CR LF); made once.
+QString FileOfSize(long long bytes)
+{
+    static std::map<long long, QString> made;
+    if (const auto found = made.find(bytes); found != made.end())
+        return found->second;
+    QByteArray text;
+    text.reserve(bytes);
+    for (long long line = 0; text.size() < bytes; ++line)
+        text += QByteArray("Measure pin 2 against pin 25: ") + QByteArray::number(line % 100000000).rightJustified(8, '0') + "\r\n";
+    text.truncate(bytes);
+    const QString name = FileFolder().filePath(QStringLiteral("text-%1.txt").arg(bytes));
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        throw std::runtime_error("cannot write the step file");
+    return made[bytes] = name;
+}
+
+long long ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read /proc/self/statm");
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+long long PeakResidentBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// In the fresh copy: loads the file and prints how far the peak resident set rose.
+int PrintPeakOfLoad(const char* name)
+{
+    const long long before = ResidentBytes();
+    const QStringList lines = LoadStepFile(QString::fromLocal8Bit(name));
+    const long long peak = PeakResidentBytes();
+    std::printf("%lld %lld\n", peak - before, static_cast<long long>(lines.size()));
+    return 0;
+}
+
+// The peak memory of one load of the file, from a fresh copy of this program.
+long long PeakOfLoad(const QString& name)
+{
+    QProcess copy;
+    copy.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PeakOption), name});
+    if (!copy.waitForFinished(600000) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+        throw std::runtime_error("the measuring copy failed");
+    return copy.readAllStandardOutput().split(' ').value(0).toLongLong();
+}
+
+void LoadStepFileOfSize(benchmark::State& state)
+{
+    const long long bytes = state.range(0);
+    const QString name = FileOfSize(bytes);
+    static std::map<long long, long long> peaks;
+    if (!peaks.count(bytes))
+        peaks[bytes] = PeakOfLoad(name);
+    for (auto _ : state) {
+        QStringList lines = LoadStepFile(name);
+        benchmark::DoNotOptimize(lines);
+        state.PauseTiming(); // freeing the lines is not part of the load
+        lines = QStringList();
+        state.ResumeTiming();
+    }
+    const double peakPerSize = static_cast<double>(peaks[bytes]) / static_cast<double>(bytes);
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetComplexityN(bytes);
+    state.counters["peak_MiB"] = static_cast<double>(peaks[bytes]) / MiB;
+    state.counters["peak_per_size"] = peakPerSize;
+    if (peakPerSize > MaxPeakPerFileSize)
+        state.SkipWithError("the peak memory of a load is above four times the file size");
+}
+BENCHMARK(LoadStepFileOfSize)
+    ->Arg(1 * MiB)
+    ->Arg(10 * MiB)
+    ->Arg(100 * MiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::string(argv[1]) == PeakOption)
+        return PrintPeakOfLoad(argv[2]);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
