@@ -1,5 +1,6 @@
 #include "PortReport.h"
 
+#include <exception>
 #include <iostream>
 #include <string_view>
 
@@ -37,5 +38,11 @@ int main(int argc, char* argv[])
         std::cerr << "velmora-ports: unknown argument " << argv[1] << '\n' << Usage;
         return 2;
     }
-    return ReportPorts(PortReportSources{}, std::cout);
+    try {
+        return ReportPorts(PortReportSources{}, std::cout);
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "velmora-ports: " << error.what() << '\n';
+        return 1;
+    }
 }
