@@ -111,7 +111,7 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
         "  - this kernel has no port I/O at all (ioperm: Function not implemented); here only a port that the "
         "kernel drives can be used, through its /dev/parportN\n"
         "  Capability CAP_SYS_RAWIO: present\n"
-        "  Kernel lockdown: none (the kernel offers no lockdown)\n"
+        "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"
         "\n"
         "Other parallel ports: none\n"
         "The kernel lists no parallel port: " + (tree.procRoot() / "sys/dev/parport").string() +
@@ -229,7 +229,7 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
          "  - this kernel has no port I/O at all (ioperm: Function not implemented); here only a port that the "
          "kernel drives can be used, through its /dev/parportN\n"
          "  Capability CAP_SYS_RAWIO: missing\n"
-         "  Kernel lockdown: none (the kernel offers no lockdown)\n"},
+         "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"},
         {"lockdown", EPERM, WithRawIo, "none [integrity] confidentiality\n", 1,
          "Direct I/O on this machine: not possible\n"
          "  - kernel lockdown (integrity) forbids direct port I/O\n"
@@ -245,7 +245,7 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
          "Direct I/O on this machine: not possible\n"
          "  - the kernel refuses it (ioperm: Operation not permitted)\n"
          "  Capability CAP_SYS_RAWIO: unknown (no CapEff line in the process status)\n"
-         "  Kernel lockdown: none (the kernel offers no lockdown)\n"},
+         "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,5 +76,5 @@ void DescribeDirectIo(const DirectIoAccess& access, std::ostream& out)
     if (!access.allowed())
         out << "  - " << WhyRefused(access) << '\n';
     out << "  Capability CAP_SYS_RAWIO: " << RawIoText(access.rawIo) << '\n';
-    out << "  Kernel lockdown: " << access.lockdown.value_or("none (the kernel offers no lockdown)") << '\n';
+    out << "  Kernel lockdown: " << access.lockdown.value_or("none (the kernel shows no lockdown setting)") << '\n';
 }
