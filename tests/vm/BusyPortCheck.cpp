@@ -16,9 +16,20 @@
 namespace {
 constexpr int HolderRow = 2;
 constexpr auto RefusalLimit = std::chrono::seconds(1);
-// An access that waits for the port after all is ended by SIGALRM after this long,
-// which ends the check program with it.
+// An access that waits for the port after all is ended after this long, and the check
+// program with it.
 constexpr unsigned WaitLimitSeconds = 10;
+
+pid_t holderToKill = -1;
+
+void EndWaitForPort(int)
+{
+    static constexpr char message[] = "FAIL the access waited for the port that another process holds\n";
+    (void)!write(STDOUT_FILENO, message, sizeof message - 1);
+    if (holderToKill > 0)
+        kill(holderToKill, SIGKILL);
+    _exit(1);
+}
 
 // A child that claims the row's port through its own bus, says so on the pipe and
 // keeps the port until it is killed.
@@ -72,9 +83,15 @@ void CheckBusyPort()
     InstalledSystemBus bus;
     SelectPortRow(HolderRow);
     const auto start = std::chrono::steady_clock::now();
+    holderToKill = holder;
+    struct sigaction endWait {};
+    endWait.sa_handler = EndWaitForPort;
+    struct sigaction before {};
+    sigaction(SIGALRM, &endWait, &before);
     alarm(WaitLimitSeconds);
     ExpectPortAccessFault("LPT2 @278 while another process holds it", [] { PortIn(PortSet.DataPort); });
     alarm(0);
+    sigaction(SIGALRM, &before, nullptr);
     const auto waited = std::chrono::steady_clock::now() - start;
     Expect(waited < RefusalLimit,
            "the refusal came after " +

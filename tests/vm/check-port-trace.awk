@@ -33,11 +33,21 @@ function describe(kindOf, offsetOf, valueOf) {
     return sprintf("%s %d %02X", kindOf, offsetOf, valueOf)
 }
 
-# The kind of the mark that starts at access i, or 0.
-function markAt(i) {
-    if (kind[i] == "W" && offset[i] % 4 == 0 && value[i] == 195 &&
-        kind[i + 1] == "W" && offset[i + 1] == offset[i] && value[i + 1] >= 1 && value[i + 1] <= 5)
-        return value[i + 1]
+# The next write after access i, reads skipped (a bus that reads more than it should
+# must not hide the marks).
+function nextWrite(i) {
+    for (i++; i <= count && kind[i] != "W"; i++)
+        ;
+    return i
+}
+
+# The kind of the mark whose lead is access i, or 0.
+function markAt(i,    following) {
+    if (kind[i] != "W" || offset[i] % 4 != 0 || value[i] != 195)
+        return 0
+    following = nextWrite(i)
+    if (following <= count && offset[following] == offset[i] && value[following] >= 1 && value[following] <= 5)
+        return value[following]
     return 0
 }
 
@@ -91,11 +101,14 @@ END {
         from = run == 0 ? mark[1] : mark[6]
         to = run == 0 ? mark[5] : mark[7]
         for (i = from; i <= to; i++)
-            if (isControlWrite(i) && int(value[i] / 32) % 2 == 1)
+            if (isControlWrite(i) && int(value[i] / 32) % 2 == 1 && ++reversing <= 5)
                 fail(sprintf("access %d, in run %d, writes control %02X: bit 5 set", i, run + 1, value[i]))
     }
 
-    first = mark[2] + 2
+    if (reversing > 5)
+        fail(sprintf("%d control writes in all set bit 5", reversing))
+
+    first = nextWrite(mark[2]) + 1
     seen = mark[3] - first
     if (seen != expectedCount)
         fail(sprintf("the shift made %d accesses, expected %d", seen, expectedCount))
