@@ -30,6 +30,7 @@ public:
 
     // False when the kernel has no parallel port driver loaded (no /proc/sys/dev/parport).
     bool driverLoaded() const;
+    const std::filesystem::path& folder() const { return parportDir; }
     // Every parportN, in the order of N.
     std::vector<KernelPort> ports() const;
     // The first port whose base address is base.
