@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <csignal>
 #include <exception>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,27 @@ pid_t StartHolder(int row)
     return holding ? holder : -1;
 }
 
+// Runs the access; should it wait for the port after all, the check program ends
+// after the wait limit with a failure line, and the holder with it.
+void WithWaitLimit(pid_t holder, const std::function<void()>& access)
+{
+    holderToKill = holder;
+    struct sigaction endWait {};
+    endWait.sa_handler = EndWaitForPort;
+    struct sigaction before {};
+    sigaction(SIGALRM, &endWait, &before);
+    alarm(WaitLimitSeconds);
+    struct Disarm {
+        const struct sigaction& before;
+        ~Disarm()
+        {
+            alarm(0);
+            sigaction(SIGALRM, &before, nullptr);
+        }
+    } disarm{before};
+    access();
+}
+
 void StopHolder(pid_t holder)
 {
     kill(holder, SIGTERM);
@@ -83,15 +105,9 @@ void CheckBusyPort()
     InstalledSystemBus bus;
     SelectPortRow(HolderRow);
     const auto start = std::chrono::steady_clock::now();
-    holderToKill = holder;
-    struct sigaction endWait {};
-    endWait.sa_handler = EndWaitForPort;
-    struct sigaction before {};
-    sigaction(SIGALRM, &endWait, &before);
-    alarm(WaitLimitSeconds);
-    ExpectPortAccessFault("LPT2 @278 while another process holds it", [] { PortIn(PortSet.DataPort); });
-    alarm(0);
-    sigaction(SIGALRM, &before, nullptr);
+    WithWaitLimit(holder, [] {
+        ExpectPortAccessFault("LPT2 @278 while another process holds it", [] { PortIn(PortSet.DataPort); });
+    });
     const auto waited = std::chrono::steady_clock::now() - start;
     Expect(waited < RefusalLimit,
            "the refusal came after " +
