@@ -15,14 +15,14 @@ void Report(bool passed, const std::string& line)
     std::printf("%s %s\n", passed ? "ok" : "FAIL", line.c_str());
     std::fflush(stdout);
 }
+} // namespace
 
 std::string Hex(std::uint8_t value)
 {
-    char text[8];
+    char text[4];
     std::snprintf(text, sizeof text, "%02X", value);
     return text;
 }
-} // namespace
 
 void Expect(bool passed, const std::string& what)
 {

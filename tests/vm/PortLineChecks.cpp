@@ -7,7 +7,6 @@
 #include "StatusRead.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,13 +51,6 @@ const std::vector<StepCase>& StepCases()
         {14, []() -> Shown { SetPortBits(PortSet.ControlPort, ControlStrobe); return {}; }, 0x08, 0x0B, {}},
     };
     return cases;
-}
-
-std::string Hex(std::uint8_t value)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
 }
 
 void ExpectDataDriven(const std::string& port, const char* when)
