@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "BitBtn.h"
 #include "MessageBoxes.h"
 #include "PortIo.h"
 #include "Sequence.h"
@@ -19,6 +20,7 @@ WindowFixture::~WindowFixture()
 {
     if (window && window->isVisible())
         window->close();
+    aboutBox.reset();
     window.reset();
     FreeStepTexts();
     SetErrorBoxHandler(nullptr);
@@ -28,6 +30,8 @@ WindowFixture::~WindowFixture()
 TMain& WindowFixture::show()
 {
     window = std::make_unique<TMain>();
+    aboutBox = std::make_unique<TAboutBox>(window.get());
+    window->setAboutBox(*aboutBox);
     window->show();
     return *window;
 }
