@@ -88,3 +88,23 @@ TEST(Pictures, DartBarbsAreBlueAboveAndNavyBelowARedShaft)
     EXPECT_EQ(middle, (QSet<QRgb>{0u, qRgb(0xFF, 0, 0)}));
     EXPECT_EQ(lower, (QSet<QRgb>{0u, qRgb(0, 0, 0x80)}));
 }
+
+// The icon files that the build makes for Windows and for the desktop show the
+// program icon pixel for pixel, transparent where it is.
+TEST(Pictures, IconFilesHoldTheProgramIcon)
+{
+    const QImage icon = Loaded(Pictures[3]);
+    for (const char* file : {VELMORA_ICON_ICO, VELMORA_ICON_PNG}) {
+        SCOPED_TRACE(file);
+        const QImage made = QImage(QString::fromUtf8(file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(made.size(), icon.size());
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const QRgb expected = icon.pixel(x, y);
+                if (qAlpha(expected) == 0)
+                    ASSERT_EQ(qAlpha(made.pixel(x, y)), 0) << "pixel " << x << "," << y;
+                else
+                    ASSERT_EQ(made.pixel(x, y), expected) << "pixel " << x << "," << y;
+            }
+    }
+}
