@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BitBtn.h"
 #include "SequenceView.h"
 
 #include <QMainWindow>
@@ -7,7 +8,6 @@
 
 #include <array>
 
-class BitBtn;
 class Panel;
 class TAboutBox;
 class QAction;

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "BitBtn.h"
 #include "MessageBoxes.h"
 #include "PortIo.h"
 #include "Sequence.h"
@@ -11,6 +10,9 @@
 
 WindowFixture::WindowFixture()
 {
+    Step = 0;
+    MarkerLine = 0;
+    FreeStepTexts();
     UsePortBus(&bus);
     SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
@@ -29,6 +31,7 @@ WindowFixture::~WindowFixture()
 
 TMain& WindowFixture::show()
 {
+    aboutBox.reset(); // the box belongs to the window it was made for
     window = std::make_unique<TMain>();
     aboutBox = std::make_unique<TAboutBox>(window.get());
     window->setAboutBox(*aboutBox);
