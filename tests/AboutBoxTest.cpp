@@ -114,7 +114,7 @@ TEST_F(AboutBoxTest, EnterWhateverTheShiftKeysClosesItAndGoesNoFurther)
     QSignalSpy quitClicks(window->BitBtn1, &QPushButton::clicked);
     QSignalSpy closeClicks(aboutBox->OKButton, &QPushButton::clicked);
     for (const KeyCase& key : keys) {
-        SCOPED_TRACE(testing::Message() << QTest::toString(key.key) << " with modifiers " << key.modifiers.toInt());
+        SCOPED_TRACE(QKeySequence(key.modifiers | key.key).toString().toStdString());
         KeyRecorder mainWindowKeys(*window);
         whileAboutBoxIsUp([&](TAboutBox&) { QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers); });
         EXPECT_EQ(mainWindowKeys.count, 0) << "the key reached the main window";

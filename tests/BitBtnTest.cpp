@@ -111,7 +111,7 @@ TEST_F(BitBtnTest, FocusedMainWindowButtonAnswersEnterAndSpace)
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
     int step = 1;
     for (const Qt::Key key : keys) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         main.BT_next->setFocus();
         QTest::keyClick(main.BT_next, key);
         EXPECT_EQ(main.Panel1->caption(), QString::number(++step));

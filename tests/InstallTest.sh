@@ -16,7 +16,7 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 failed=0
 check() { "$@" || { echo "failed: $*" >&2; failed=1; }; }
 check test -f "$root$(key Path)/text.txt"
-check test -x "$(dirname "$share")/bin/$(key Exec)"
+check test -x "$root$(key Exec)"
 check test -f "$share/icons/hicolor/32x32/apps/$(key Icon).png"
 check test -f "$share/metainfo/$id.metainfo.xml"
 check grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml"
