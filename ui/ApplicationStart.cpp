@@ -1,15 +1,29 @@
 #include "ApplicationStart.h"
 
 #include "Hauptunit.h"
+#include "Info.h"
+#include "Pictures.h"
 
 #include <QApplication>
+#include <QIcon>
+
+void PresentApplication()
+{
+    // The name, not the display name: Qt appends a display name to every window's
+    // caption, and the about box's caption is "About" alone. The display name
+    // (the error report's caption) falls back to this name.
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
+    QApplication::setWindowIcon(QIcon(ProgramIconPicture()));
+}
 
 int RunApplication(QApplication& application)
 {
-    // The application title. Set as the name, not the display name, which the window
-    // system would append to every other window's caption ("Fehler — Velmora").
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    PresentApplication();
     TMain Main;
+    TAboutBox AboutBox(&Main);
+    Main.setAboutBox(AboutBox);
     Main.show();
     return application.exec();
 }

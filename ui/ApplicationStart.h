@@ -1,9 +1,13 @@
 #pragma once
 
 class QApplication;
-class TMain;
 
-// Runs the program on the bus installed for PortOut and PortIn: title "Velmora",
-// the main window, its show starting the sequence, and the event loop until the
-// main window has closed. Returns the loop's exit code.
+// The application's title "Velmora", its version, desktop entry and icon (which
+// every window shows as its own).
+void PresentApplication();
+
+// Runs the program on the bus installed for PortOut and PortIn: the presentation
+// above, the main window and then the hidden about box, the main window's show
+// starting the sequence, and the event loop until the main window has closed.
+// Returns the loop's exit code.
 int RunApplication(QApplication& application);

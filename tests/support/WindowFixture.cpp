@@ -22,6 +22,7 @@ WindowFixture::~WindowFixture()
 {
     if (window && window->isVisible())
         window->close();
+    aboutBox.reset();
     window.reset();
     FreeStepTexts();
     SetErrorBoxHandler(nullptr);
@@ -30,7 +31,10 @@ WindowFixture::~WindowFixture()
 
 TMain& WindowFixture::show()
 {
+    aboutBox.reset(); // the box belongs to the window it was made for
     window = std::make_unique<TMain>();
+    aboutBox = std::make_unique<TAboutBox>(window.get());
+    window->setAboutBox(*aboutBox);
     window->show();
     return *window;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Hauptunit.h"
+#include "Info.h"
 #include "SimulatedBus.h"
 #include "TempWorkDir.h"
 
@@ -32,7 +33,8 @@ protected:
     ~WindowFixture() override;
 
     void writeStepFile(const QByteArray& bytes) const { workDir.write(QStringLiteral("text.txt"), bytes); }
-    // Creates and shows the main window, which starts the sequence.
+    // Creates the main window and its about box, as the application start does, and
+    // shows the window, which starts the sequence.
     TMain& show();
     void clickNext();
     // The description box's lines.
@@ -44,4 +46,5 @@ protected:
     SimulatedBus bus;
     std::vector<ShownBox> boxes;
     std::unique_ptr<TMain> window;
+    std::unique_ptr<TAboutBox> aboutBox;
 };
