@@ -1,0 +1,117 @@
+#include "SimulatedProgrammer.h"
+
+#include "SimulatedBus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+using std::chrono::nanoseconds;
+
+constexpr std::uint16_t Data = 0x378;
+constexpr std::uint16_t Status = 0x379;
+constexpr std::uint16_t Control = 0x37A;
+
+// The four bits a status byte carries, read the way the PC side reads them: SELECT,
+// PAPER END, the complement of BUSY and ACK as bits 3 to 0.
+std::uint8_t NibbleOf(std::uint8_t status)
+{
+    return static_cast<std::uint8_t>(((status >> 4) & 1) << 3 | ((status >> 5) & 1) << 2 |
+                                     (((status >> 7) & 1) ^ 1) << 1 | ((status >> 6) & 1));
+}
+
+class SimulatedProgrammerTest : public ::testing::Test {
+protected:
+    nanoseconds time{1'000};
+    SimulatedBus bus;
+    SimulatedProgrammer programmer{bus, Data, [this] { return time += nanoseconds(100); }};
+};
+
+TEST_F(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWhileLow)
+{
+    for (const std::uint8_t byte : {0xA5, 0x00, 0xFF, 0x1E, 0x80, 0x01}) {
+        SCOPED_TRACE(int(byte));
+        if (byte != SimulatedProgrammer::DefaultPresentedByte)
+            programmer.setPresentedByte(byte);
+        bus.out(Control, 0x0F);
+        EXPECT_EQ(NibbleOf(bus.in(Status)), byte >> 4);
+        bus.out(Control, 0x0B);
+        EXPECT_EQ(NibbleOf(bus.in(Status)), byte & 0x0F);
+        EXPECT_EQ(bus.in(Status) & 0x0F, 0x0F);
+    }
+}
+
+TEST_F(SimulatedProgrammerTest, StartsWithA5AndTheRegistersOfTheBus)
+{
+    EXPECT_EQ(programmer.presentedByte(), 0xA5);
+    EXPECT_FALSE(programmer.initHigh());
+    EXPECT_EQ(programmer.presentedNibble(), 0x5);
+    EXPECT_EQ(programmer.levels(), ConnectorLevels(0x00, 0x00, 0x5));
+}
+
+TEST_F(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
+{
+    for (const std::uint16_t base : {0x278, 0x3BC, 0x2BC}) {
+        bus.out(base, 0x20);
+        bus.out(base, 0x60);
+        bus.out(base + 2, 0x0F);
+        EXPECT_EQ(bus.in(base + 1), 0x7F) << base;
+    }
+    EXPECT_EQ(programmer.upperChain().shiftRegister(), 0x00);
+    EXPECT_FALSE(programmer.initHigh());
+    EXPECT_TRUE(programmer.trace().changes().empty());
+}
+
+TEST_F(SimulatedProgrammerTest, DataWritesDriveBothChains)
+{
+    for (const std::uint8_t value : {0x22, 0x66, 0x22, 0x33, 0x22, 0xAA})
+        bus.out(Data, value);
+    EXPECT_EQ(programmer.upperChain().latch(), 0x01);
+    EXPECT_EQ(programmer.lowerChain().latch(), 0x01);
+    EXPECT_TRUE(programmer.upperChain().outputEnabled());
+    EXPECT_TRUE(programmer.lowerChain().outputEnabled());
+    EXPECT_EQ(programmer.timing().measuredWaits(), 10);
+}
+
+TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
+{
+    bus.out(Data, 0x00);    // changes nothing
+    bus.out(Data, 0x01);    // at 1,300
+    bus.out(Control, 0x04); // at 1,400: INIT high, STROBE, AUTOFEED, SELECT IN stay high; upper half A shows
+    programmer.setPresentedByte(0x35); // at 1,500: upper half 3
+    programmer.setPresentedByte(0x3C); // the upper half stays: no change
+    const auto& changes = programmer.trace().changes();
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(programmer.trace().start(), nanoseconds(1'100));
+    EXPECT_EQ(changes[0].at, nanoseconds(1'300));
+    EXPECT_EQ(changes[0].levels, ConnectorLevels(0x01, 0x00, 0x5));
+    EXPECT_EQ(changes[1].at, nanoseconds(1'400));
+    EXPECT_EQ(changes[1].levels, ConnectorLevels(0x01, 0x04, 0xA));
+    EXPECT_EQ(changes[2].at, nanoseconds(1'500));
+    EXPECT_EQ(changes[2].levels, ConnectorLevels(0x01, 0x04, 0x3));
+}
+
+TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
+{
+    int told = 0;
+    programmer.setChangeListener([&told] { ++told; });
+    bus.out(Data, 0x10);
+    bus.out(Control, 0x04);
+    bus.in(Status);
+    programmer.setPresentedByte(0x11);
+    bus.out(0x278, 0x10);
+    EXPECT_EQ(told, 4);
+}
+
+TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
+{
+    SimulatedBus bus;
+    nanoseconds time{0};
+    auto programmer = std::make_unique<SimulatedProgrammer>(bus, Data, [&time] { return ++time; });
+    programmer.reset();
+    bus.out(Data, 0x5A);
+    bus.out(Status, 0x33);
+    EXPECT_EQ(bus.in(Status), 0x33);
+}
+} // namespace
