@@ -1,18 +1,8 @@
 #pragma once
 
+#include "ShiftChains.h"
+
 #include <cstdint>
-
-// The four data lines that drive one chain of the device, as masks on the data
-// register.
-struct ChainLines {
-    std::uint8_t bit;
-    std::uint8_t clock;
-    std::uint8_t store;
-    std::uint8_t final;
-};
-
-inline constexpr ChainLines UpperChainLines{0x20, 0x40, 0x10, 0x80};
-inline constexpr ChainLines LowerChainLines{0x02, 0x04, 0x01, 0x08};
 
 // One chain of the device: an 8-bit shift register that takes the bit line on each
 // rising edge of the clock line (shifting towards the most significant bit, so the

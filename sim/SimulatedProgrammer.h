@@ -60,8 +60,8 @@ private:
     std::uint8_t data;
     std::uint8_t control;
     std::uint8_t presented = DefaultPresentedByte;
-    ShiftChainModel upper{UpperChainLines};
-    ShiftChainModel lower{LowerChainLines};
+    ShiftChainModel upper{HighChainLines};
+    ShiftChainModel lower{LowChainLines};
     TimingWatch watch;
     LineTrace lineTrace;
     std::function<void()> listener;

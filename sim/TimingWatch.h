@@ -89,8 +89,8 @@ private:
     void chainWritten(ChainWatch& chain, std::chrono::nanoseconds length, std::uint8_t before, std::uint8_t after);
     void measure(TransferKind transfer, WaitKind kind, std::chrono::nanoseconds length);
 
-    std::array<ChainWatch, 2> chains{{{UpperChainLines, TransferKind::UpperShift},
-                                      {LowerChainLines, TransferKind::LowerShift}}};
+    std::array<ChainWatch, 2> chains{{{HighChainLines, TransferKind::UpperShift},
+                                      {LowChainLines, TransferKind::LowerShift}}};
     std::optional<std::chrono::nanoseconds> lastDataWrite;
     std::optional<std::chrono::nanoseconds> lastControlWrite;
     std::optional<std::chrono::nanoseconds> readSinceControlWrite;

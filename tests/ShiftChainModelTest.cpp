@@ -32,8 +32,8 @@ TEST(ShiftChainModel, ShiftsTheBitLineInOnEachClockRiseAndLatchesOnStore)
         ChainLines lines;
         std::uint8_t value;
     };
-    const Case cases[] = {{UpperChainLines, 0x55}, {UpperChainLines, 0xAA}, {LowerChainLines, 0x55},
-                          {LowerChainLines, 0xAA}, {UpperChainLines, 0x81}, {LowerChainLines, 0x3C}};
+    const Case cases[] = {{HighChainLines, 0x55}, {HighChainLines, 0xAA}, {LowChainLines, 0x55},
+                          {LowChainLines, 0xAA}, {HighChainLines, 0x81}, {LowChainLines, 0x3C}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.value));
         ShiftChainModel chain(c.lines);
@@ -47,17 +47,17 @@ TEST(ShiftChainModel, ShiftsTheBitLineInOnEachClockRiseAndLatchesOnStore)
 
 TEST(ShiftChainModel, ThreeBitsShiftTheOlderContentUp)
 {
-    ShiftChainModel chain(LowerChainLines);
-    Drive(chain, ClockIn(LowerChainLines, 0xFF));
-    Drive(chain, ClockIn(LowerChainLines, 0x40, 3));
+    ShiftChainModel chain(LowChainLines);
+    Drive(chain, ClockIn(LowChainLines, 0xFF));
+    Drive(chain, ClockIn(LowChainLines, 0x40, 3));
     EXPECT_EQ(chain.shiftRegister(), 0xFA);
 }
 
 TEST(ShiftChainModel, IgnoresTheOtherChainsLines)
 {
-    ShiftChainModel chain(UpperChainLines);
-    Drive(chain, ClockIn(LowerChainLines, 0xFF));
-    Drive(chain, {LowerChainLines.store, LowerChainLines.final});
+    ShiftChainModel chain(HighChainLines);
+    Drive(chain, ClockIn(LowChainLines, 0xFF));
+    Drive(chain, {LowChainLines.store, LowChainLines.final});
     EXPECT_EQ(chain.shiftRegister(), 0x00);
     EXPECT_EQ(chain.latch(), 0x00);
     EXPECT_FALSE(chain.outputEnabled());
@@ -65,7 +65,7 @@ TEST(ShiftChainModel, IgnoresTheOtherChainsLines)
 
 TEST(ShiftChainModel, FinalLineEnablesTheOutputsWhileHigh)
 {
-    ShiftChainModel chain(UpperChainLines);
+    ShiftChainModel chain(HighChainLines);
     Drive(chain, {0x80});
     EXPECT_TRUE(chain.outputEnabled());
     Drive(chain, {0x80, 0x00});
@@ -74,13 +74,13 @@ TEST(ShiftChainModel, FinalLineEnablesTheOutputsWhileHigh)
 
 TEST(ShiftChainModel, EdgesTogetherSampleWhatStoodBefore)
 {
-    ShiftChainModel chain(UpperChainLines);
+    ShiftChainModel chain(HighChainLines);
     // Bit and clock rise together: the old bit (low) goes in.
     Drive(chain, {0x60});
     EXPECT_EQ(chain.shiftRegister(), 0x00);
     // Bit high before the clock, then clock and store together: the latch takes the
     // register as it stood before this shift.
-    ShiftChainModel both(UpperChainLines);
+    ShiftChainModel both(HighChainLines);
     Drive(both, {0x20, 0x60, 0x20, 0x70});
     EXPECT_EQ(both.shiftRegister(), 0x03);
     EXPECT_EQ(both.latch(), 0x01);

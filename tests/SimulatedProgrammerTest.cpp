@@ -1,10 +1,15 @@
 #include "SimulatedProgrammer.h"
 
+#include "PortIo.h"
+#include "PortSet.h"
+#include "ShiftChains.h"
 #include "SimulatedBus.h"
+#include "TimerCount.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 using std::chrono::nanoseconds;
@@ -102,6 +107,68 @@ TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
     programmer.setPresentedByte(0x11);
     bus.out(0x278, 0x10);
     EXPECT_EQ(told, 4);
+}
+
+// A timer count that falls by one step at every read, and a clock that moves on by
+// one step of the count at every read: each delay then lasts exactly its reads. At
+// read jumpAt the count jumps 40 steps down at once, which ends the delay that is
+// waiting for its target early (or shortens the long one by 40 steps).
+struct ScriptedTimer {
+    int jumpAt = -1;
+    std::int64_t reads = 0;
+    std::uint16_t count = 60'000;
+
+    std::uint16_t read()
+    {
+        if (++reads == jumpAt)
+            count = static_cast<std::uint16_t>(count - 40);
+        return count--;
+    }
+    nanoseconds now() const { return nanoseconds(reads * 1'000'000'000 / static_cast<std::int64_t>(TimerHz)); }
+};
+
+TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
+{
+    struct Case {
+        int jumpAt;
+        std::optional<WaitKind> shortWait;
+    };
+    // A short delay takes 31 reads, the long one 191: reads 1 to 31 are the wait
+    // before the first clock, 32 to 62 the first clock high, 63 to 93 the clock low
+    // after it; the store pulse takes reads 745 to 935, the wait before the final
+    // line 936 to 966.
+    const Case cases[] = {
+        {-1, std::nullopt},
+        {10, WaitKind::BitSetup},
+        {41, WaitKind::ClockHigh},
+        {72, WaitKind::ClockLow},
+        {800, WaitKind::StorePulse},
+        {950, WaitKind::StoreToFinal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jumpAt);
+        ScriptedTimer timer{c.jumpAt};
+        SetTimerCountSource([&timer] { return timer.read(); });
+        SimulatedBus bus;
+        SimulatedProgrammer programmer(bus, Data, [&timer] { return timer.now(); });
+        UsePortBus(&bus);
+        SelectPortRow(1);
+        SendHighChain(0x5A);
+        UsePortBus(nullptr);
+        SetTimerCountSource(nullptr);
+
+        EXPECT_EQ(programmer.upperChain().latch(), 0x5A);
+        const TimingWatch& watch = programmer.timing();
+        ASSERT_TRUE(watch.lastTransfer());
+        EXPECT_EQ(watch.lastTransfer()->kind, TransferKind::UpperShift);
+        EXPECT_TRUE(watch.lastTransfer()->complete);
+        EXPECT_EQ(watch.measuredWaits(), 26);
+        EXPECT_EQ(watch.shortfalls(), c.shortWait ? 1 : 0);
+        for (const MeasuredWait& wait : watch.lastTransfer()->waits) {
+            if (wait.shortfall)
+                EXPECT_EQ(wait.kind, c.shortWait) << RuleFor(wait.kind).name;
+        }
+    }
 }
 
 TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
