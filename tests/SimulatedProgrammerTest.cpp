@@ -165,8 +165,9 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
         EXPECT_EQ(watch.measuredWaits(), 26);
         EXPECT_EQ(watch.shortfalls(), c.shortWait ? 1 : 0);
         for (const MeasuredWait& wait : watch.lastTransfer()->waits) {
-            if (wait.shortfall)
+            if (wait.shortfall) {
                 EXPECT_EQ(wait.kind, c.shortWait) << RuleFor(wait.kind).name;
+            }
         }
     }
 }
