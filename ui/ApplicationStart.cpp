@@ -4,10 +4,12 @@
 
 #include <QApplication>
 
-int RunApplication(QApplication& application)
+int RunApplication(QApplication& application, const BesideMainWindow& beside)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     TMain Main;
+    if (beside)
+        beside(Main);
     Main.show();
     return application.exec();
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 class TMain;
+
+// Opens further windows beside the main window, before it is shown; they must not
+// keep the program running once the main window has closed.
+using BesideMainWindow = std::function<void(TMain& main)>;
 
 // Runs the program on the bus installed for PortOut and PortIn: title "Velmora",
 // the main window, its show starting the sequence, and the event loop until the
 // main window has closed. Returns the loop's exit code.
-int RunApplication(QApplication& application);
+int RunApplication(QApplication& application, const BesideMainWindow& beside = {});

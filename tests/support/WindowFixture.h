@@ -19,6 +19,9 @@ struct ShownBox {
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
 };
 
+// Steps 1 to 14, each with a title "Title N" and one description line.
+QByteArray FullPassStepFile();
+
 // The main window on a simulated port in a temporary working directory, with every
 // error box recorded. Write text.txt (or leave it out) before show().
 class WindowFixture : public ::testing::Test {
@@ -30,6 +33,8 @@ protected:
     // Creates and shows the main window, which starts the sequence.
     TMain& show();
     void clickNext();
+    // Clicks Next until the step is on display, at most once per step.
+    void walkTo(int step);
     // The description box's lines.
     QStringList description() const;
     // Closes the window as its frame would; the object stays until the fixture ends.
