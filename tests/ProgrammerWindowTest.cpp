@@ -90,8 +90,9 @@ TEST_F(ProgrammerWindowTest, AWholePassFillsTheLatchesAndShowsTheFinalLinesAndPi
         expectChain(*device.upperChain, programmer.upperChain(), after.upperLatch, after.data & 0x80);
         expectChain(*device.lowerChain, programmer.lowerChain(), after.lowerLatch, after.data & 0x08);
         expectDataPins(after.data);
-        if (after.step == 11)
+        if (after.step == 11) {
             EXPECT_EQ(window->P_result->caption(), QStringLiteral("A5"));
+        }
     }
     EXPECT_TRUE(boxes.empty());
 }

@@ -22,7 +22,8 @@ void PrintTo(const LogEntry& entry, std::ostream* out);
 // it lives the timer count falls by one step at every read from far above both
 // thresholds, so a delay of span S takes exactly S + 1 reads: the reads between two
 // accesses tell which delays ran there, and a missing, extra or wrong delay changes
-// their number.
+// their number. The count stays above both thresholds for some 59,000 reads: one
+// log per transfer.
 class TransferLog {
 public:
     explicit TransferLog(const SimulatedBus& bus);

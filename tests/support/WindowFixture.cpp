@@ -20,6 +20,9 @@ QByteArray FullPassStepFile()
 
 WindowFixture::WindowFixture()
 {
+    Step = 0;
+    MarkerLine = 0;
+    FreeStepTexts();
     UsePortBus(&bus);
     SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));

@@ -11,19 +11,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 // A box that the program showed, recorded instead of shown.
 struct ShownBox {
     QString caption;
     QString text;
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
+    friend void PrintTo(const ShownBox& box, std::ostream* out)
+    {
+        *out << '[' << box.caption.toStdString() << "] " << box.text.toStdString();
+    }
 };
 
 // Steps 1 to 14, each with a title "Title N" and one description line.
 QByteArray FullPassStepFile();
 
 // The main window on a simulated port in a temporary working directory, with every
-// error box recorded. Write text.txt (or leave it out) before show().
+// error box recorded; the program-wide state starts as at program start. Write text.txt (or leave it out) before show().
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture();
