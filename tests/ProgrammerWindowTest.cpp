@@ -19,22 +19,6 @@
 #include <optional>
 
 namespace {
-// What the device holds after each step of a pass from start: the data register
-// as the step table gives it, and the latches once a shift has stored into them.
-struct DeviceAfterStep {
-    int step;
-    std::uint8_t data;
-    std::uint8_t upperLatch;
-    std::uint8_t lowerLatch;
-};
-
-const DeviceAfterStep Pass[] = {
-    {1, 0x00, 0x00, 0x00},  {2, 0xF0, 0x00, 0x00},  {3, 0x0F, 0x00, 0x00},  {4, 0x0F, 0x00, 0x00},
-    {5, 0xA0, 0x55, 0x00},  {6, 0x80, 0xAA, 0x00},  {7, 0x0A, 0xAA, 0x55},  {8, 0x08, 0xAA, 0xAA},
-    {9, 0x08, 0xAA, 0xAA},  {10, 0x08, 0xAA, 0xAA}, {11, 0x08, 0xAA, 0xAA}, {12, 0x08, 0xAA, 0xAA},
-    {13, 0x08, 0xAA, 0xAA}, {14, 0x08, 0xAA, 0xAA},
-};
-
 QString HexText(std::uint8_t value)
 {
     return QString::asprintf("0x%02X", value);
@@ -81,7 +65,7 @@ TEST_F(ProgrammerWindowTest, AWholePassFillsTheLatchesAndShowsTheFinalLinesAndPi
 {
     show();
     device.show();
-    for (const DeviceAfterStep& after : Pass) {
+    for (const DeviceAfterStep& after : DevicePass) {
         SCOPED_TRACE(after.step);
         if (after.step > 1)
             nextStep();

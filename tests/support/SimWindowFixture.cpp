@@ -13,10 +13,14 @@ void SimWindowFixture::nextStep()
     QCoreApplication::processEvents();
 }
 
-void SimWindowFixture::wholePass()
+std::vector<std::size_t> SimWindowFixture::wholePass()
 {
     show();
     device.show();
-    for (int step = 2; step <= 14; ++step)
+    std::vector<std::size_t> accessesAfterStep{bus.accesses().size()};
+    for (int step = 2; step <= 14; ++step) {
         nextStep();
+        accessesAfterStep.push_back(bus.accesses().size());
+    }
+    return accessesAfterStep;
 }
