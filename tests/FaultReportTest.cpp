@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace {
 // The simulated port behind a switch: while refusing, every access faults as a
@@ -60,14 +61,24 @@ protected:
 
 TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheWindowStillComesUp)
 {
-    writeStepFile("#1\nOne\n#2\nTwo\n#3\n");
-    show();
-    EXPECT_EQ(boxes, (std::vector<ShownBox>{{"Velmora", "Privilegierte Anweisung."}}));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(StepTexts.has_value()); // the file was never looked at
-    EXPECT_EQ(window->Panel1->caption(), "1");
-    EXPECT_EQ(window->Panel2->caption(), "");
-    EXPECT_TRUE(window->LPT11->isChecked());
+    // The step file is never looked at: not loaded when there is one, no missing-file
+    // box when there is none.
+    for (const bool withStepFile : {true, false}) {
+        SCOPED_TRACE(withStepFile);
+        boxes.clear();
+        if (withStepFile)
+            writeStepFile("#1\nOne\n#2\nTwo\n#3\n");
+        else
+            QFile::remove("text.txt");
+        show();
+        EXPECT_EQ(boxes, (std::vector<ShownBox>{{"Velmora", "Privilegierte Anweisung."}}));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(StepTexts.has_value());
+        EXPECT_EQ(window->Panel1->caption(), "1");
+        EXPECT_EQ(window->Panel2->caption(), "");
+        EXPECT_TRUE(window->LPT11->isChecked());
+        closeWindow();
+    }
 }
 
 TEST_F(PortRefusedTest, NextEventTriesThePortAgain)

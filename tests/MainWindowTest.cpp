@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QShowEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,7 +57,9 @@ TEST_F(MainWindowTest, ElementsSitWhereDesignedWithTheirFontsAndCaptions)
         EXPECT_EQ(captionOf(e.widget), e.caption);
         EXPECT_EQ(e.widget->isVisible(), e.visible);
     }
+    EXPECT_EQ(main.pos(), QPoint(316, 115));
     EXPECT_EQ(main.Panel1->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+    EXPECT_EQ(main.Panel2->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
     EXPECT_EQ(main.P_result->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
     EXPECT_EQ(main.windowTitle(), "Velmora");
     EXPECT_EQ(main.centralWidget()->size(), QSize(498, 436));
@@ -153,26 +157,73 @@ TEST_F(MainWindowTest, QuitButtonQuitItemAndFrameCloseTheWindow)
     }
 }
 
-TEST_F(MainWindowTest, PanelsDrawAmpersandsAsMnemonics)
+TEST_F(MainWindowTest, SequenceStartsOnTheFirstShowOnly)
 {
-    Panel plain;
-    Panel doubled;
-    Panel single;
-    for (Panel* panel : {&plain, &doubled, &single})
-        panel->resize(200, 25);
-    plain.setCaption("R and D");
-    doubled.setCaption("R && D");
-    single.setCaption("R &D");
-    const QImage withAnd = plain.grab().toImage();
-    const QImage withDoubled = doubled.grab().toImage();
-    const QImage withSingle = single.grab().toImage();
-    // "&&" shows one "&", so it differs from the caption without it; "&D" underlines
-    // the D instead of showing "&".
-    EXPECT_NE(withAnd, withDoubled);
-    EXPECT_NE(withDoubled, withSingle);
-    Panel underlined;
-    underlined.resize(200, 25);
-    underlined.setCaption("R D");
-    EXPECT_NE(withSingle, underlined.grab().toImage());
+    TMain& main = show();
+    clickNext();
+    bus.clearAccesses();
+    main.hide();
+    main.show();
+    QShowEvent restored;
+    QCoreApplication::sendEvent(&main, &restored); // as after a restore from minimised
+    EXPECT_EQ(main.Panel1->caption(), "2");
+    EXPECT_TRUE(bus.accesses().empty());
+}
+
+// A panel's caption as the panel paints it, and a reference painted without any
+// handling of "&", on the same background and font.
+QImage PanelPicture(const QString& caption, int width = 200)
+{
+    Panel panel;
+    panel.resize(width, 25);
+    panel.setCaption(caption);
+    return panel.grab().toImage();
+}
+
+QImage LiteralPicture(const QString& text)
+{
+    Panel panel;
+    panel.resize(200, 25);
+    QImage image = panel.grab().toImage();
+    QPainter painter(&image);
+    painter.setFont(panel.font());
+    painter.setPen(panel.palette().buttonText().color());
+    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine, text);
+    return image;
+}
+
+TEST_F(MainWindowTest, PanelsShowDoubledAmpersandsAsOneAndUnderlineAfterASingleOne)
+{
+    EXPECT_EQ(PanelPicture("R && D"), LiteralPicture("R & D"));
+    EXPECT_EQ(PanelPicture("Plain"), LiteralPicture("Plain"));
+    const QImage underlined = PanelPicture("R &D");
+    const QImage plain = LiteralPicture("R D");
+    EXPECT_NE(underlined, plain);
+    // Only the underline differs: the rows above the baseline are the same.
+    const int baseline = (25 + QFontMetrics(Panel().font()).ascent() - QFontMetrics(Panel().font()).descent()) / 2;
+    EXPECT_EQ(underlined.copy(0, 0, 200, baseline), plain.copy(0, 0, 200, baseline));
+}
+
+TEST_F(MainWindowTest, APanelCutsALongCaptionAtBothEdgesAndKeepsItsBevel)
+{
+    const QImage narrow = PanelPicture(QString(60, QLatin1Char('W')), 41);
+    const QImage bare = PanelPicture(QString(), 41);
+    // The bevel stays as drawn without a caption; the text reaches both edges.
+    for (int x = 0; x < 41; ++x) {
+        EXPECT_EQ(narrow.pixel(x, 0), bare.pixel(x, 0));
+        EXPECT_EQ(narrow.pixel(x, 24), bare.pixel(x, 24));
+    }
+    for (int y = 0; y < 25; ++y) {
+        EXPECT_EQ(narrow.pixel(0, y), bare.pixel(0, y));
+        EXPECT_EQ(narrow.pixel(40, y), bare.pixel(40, y));
+    }
+    const auto inkInColumn = [&](int x) {
+        for (int y = 1; y < 24; ++y)
+            if (narrow.pixel(x, y) != bare.pixel(x, y))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInColumn(1));
+    EXPECT_TRUE(inkInColumn(39));
 }
 } // namespace

@@ -124,6 +124,27 @@ TEST_F(SequenceTest, StartSelectsLptOneResetsItsLinesAndShowsStepOne)
     EXPECT_EQ(MarkerLine, 4);
 }
 
+TEST_F(SequenceTest, PendingEventsRunAfterThePortIsChosenAndBeforeItsLinesAreReset)
+{
+    writeStepFile(StepFileOfTheTest());
+    SelectPortRow(3);
+    bool ran = false;
+    std::uint16_t chosenBase = 0;
+    std::size_t accessesBefore = 99;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ran = true;
+            chosenBase = PortSet.DataPort;
+            accessesBefore = bus.accesses().size();
+        },
+        Qt::QueuedConnection);
+    show();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(chosenBase, 0x378);
+    EXPECT_EQ(accessesBefore, 0u);
+}
+
 TEST_F(SequenceTest, PortSelectionInMidPassRestartsOnTheNewPortAndLeavesTheOldOne)
 {
     writeStepFile(StepFileOfTheTest());

@@ -3,6 +3,9 @@
 #include "WindowFixture.h"
 
 #include <QByteArray>
+#include <QWindow>
+
+#include "MessageBoxes.h"
 
 #include <sys/stat.h>
 
@@ -96,7 +99,13 @@ TEST_F(ShowStepTest, DescriptionIsCutAfterLineOneThousand)
 
 TEST_F(ShowStepTest, MissingFileIsReportedAndOnlyStepNumbersAreShown)
 {
+    bool windowUpDuringBox = true;
+    SetErrorBoxHandler([&](const QString& caption, const QString& text) {
+        windowUpDuringBox = window->windowHandle() && window->windowHandle()->isVisible();
+        boxes.push_back({caption, text});
+    });
     show();
+    EXPECT_FALSE(windowUpDuringBox); // the box comes up before the main window
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Fehler");
     EXPECT_EQ(boxes[0].text, "The file text.txt does not exists!\rI can not display messages for you.\r"

@@ -6,7 +6,9 @@
 
 int RunApplication(QApplication& application, const BesideMainWindow& beside)
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // The application title. Set as the name, not the display name, which the window
+    // system would append to every other window's caption ("Fehler — Velmora").
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     TMain Main;
     if (beside)
         beside(Main);

@@ -91,6 +91,9 @@ void TMain::buildElements()
 void TMain::buildMenu()
 {
     MainMenu1 = menuBar();
+    // In the window, where its commands and the client area under it belong, also on
+    // desktops with a global menu.
+    MainMenu1->setNativeMenuBar(false);
     HardwarePort1 = MainMenu1->addMenu(QStringLiteral("Hardware /Portadress"));
     LPT11 = HardwarePort1->addAction(QString::fromLatin1(PortTable[0].caption));
     LPT21 = HardwarePort1->addAction(QString::fromLatin1(PortTable[1].caption));

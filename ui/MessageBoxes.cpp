@@ -24,7 +24,9 @@ void ShowModalErrorBox(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Critical, caption, shown, QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.adjustSize();
+    box.setWindowModality(Qt::ApplicationModal);
+    // The box takes its final size as it is shown: centre it then.
+    box.show();
     CentreOnScreen(box);
     box.exec();
 }

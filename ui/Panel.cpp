@@ -27,7 +27,7 @@ void Panel::paintEvent(QPaintEvent*)
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
     const QRect inside = area.adjusted(1, 1, -1, -1);
-    painter.setClipRect(inside);
     painter.setPen(palette().buttonText().color());
+    // drawText clips to the rectangle: a long caption is cut at both edges.
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
 }

@@ -25,7 +25,7 @@ WindowFixture::WindowFixture()
     FreeStepTexts();
     UsePortBus(&bus);
     SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
 }
 
 WindowFixture::~WindowFixture()
