@@ -8,17 +8,6 @@ std::uint8_t HighChainValue = 0;
 std::uint8_t LowChainValue = 0;
 
 namespace {
-// A chain's line masks on the data register.
-struct ChainLines {
-    std::uint8_t bit;
-    std::uint8_t clock;
-    std::uint8_t store;
-    std::uint8_t final;
-};
-
-constexpr ChainLines HighChain{0x20, 0x40, 0x10, 0x80};
-constexpr ChainLines LowChain{0x02, 0x04, 0x01, 0x08};
-
 void SetDataLines(std::uint8_t mask)
 {
     SetPortBits(PortSet.DataPort, mask);
@@ -67,10 +56,10 @@ void SendLowChain(std::uint8_t value)
 
 void ShiftOutHigh()
 {
-    ShiftOut(HighChainValue, HighChain);
+    ShiftOut(HighChainValue, HighChainLines);
 }
 
 void ShiftOutLow()
 {
-    ShiftOut(LowChainValue, LowChain);
+    ShiftOut(LowChainValue, LowChainLines);
 }

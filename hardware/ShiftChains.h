@@ -6,6 +6,17 @@
 // upper chain on D4 to D7, the lower chain on D0 to D3. Within either nibble, bit 0
 // is the store line, bit 1 the bit line, bit 2 the clock line and bit 3 the final line.
 
+// A chain's line masks on the data register.
+struct ChainLines {
+    std::uint8_t bit;
+    std::uint8_t clock;
+    std::uint8_t store;
+    std::uint8_t final;
+};
+
+inline constexpr ChainLines HighChainLines{0x20, 0x40, 0x10, 0x80};
+inline constexpr ChainLines LowChainLines{0x02, 0x04, 0x01, 0x08};
+
 // The values that the next shift sends on the upper and lower chain. Only
 // SendHighChain and SendLowChain write them, right before their shift.
 extern std::uint8_t HighChainValue;

@@ -15,16 +15,6 @@
 namespace {
 using Kind = SimulatedBus::Access::Kind;
 
-// Steps 1 to 14, each with a title "Title N" and one description line.
-QByteArray FullPassStepFile()
-{
-    QByteArray text;
-    for (int step = 1; step <= 14; ++step)
-        text += "#" + QByteArray::number(step) + "\r\nTitle " + QByteArray::number(step) + "\r\nWhat step " +
-                QByteArray::number(step) + " shows\r\n";
-    return text + "#15\r\n";
-}
-
 // What the status lines show at the two reads of step 11: the upper half 0x7 (PAPER
 // END, BUSY pin and ACK high, ERROR set) at the first, the lower half 0x8 (SELECT)
 // at the second, so the halves swapped would show "87".
@@ -83,14 +73,6 @@ protected:
             if (access.kind == Kind::Out && access.address == PortSet.ControlPort)
                 values.push_back(access.value);
         return values;
-    }
-
-    // Clicks Next until the step is on display, at most once per step.
-    void walkTo(int step)
-    {
-        for (int clicks = 0; clicks < 14 && window->Panel1->caption().toInt() < step; ++clicks)
-            clickNext();
-        ASSERT_EQ(window->Panel1->caption(), QString::number(step));
     }
 };
 

@@ -18,12 +18,14 @@ void PresentApplication()
     QApplication::setWindowIcon(QIcon(ProgramIconPicture()));
 }
 
-int RunApplication(QApplication& application)
+int RunApplication(QApplication& application, const BesideMainWindow& beside)
 {
     PresentApplication();
     TMain Main;
     TAboutBox AboutBox(&Main);
     Main.setAboutBox(AboutBox);
+    if (beside)
+        beside(Main);
     Main.show();
     return application.exec();
 }

@@ -2,11 +2,21 @@
 
 #include "MessageBoxes.h"
 #include "PortIo.h"
+#include "Panel.h"
 #include "Sequence.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+QByteArray FullPassStepFile()
+{
+    QByteArray text;
+    for (int step = 1; step <= 14; ++step)
+        text += "#" + QByteArray::number(step) + "\r\nTitle " + QByteArray::number(step) + "\r\nWhat step " +
+                QByteArray::number(step) + " shows\r\n";
+    return text + "#15\r\n";
+}
 
 WindowFixture::WindowFixture()
 {
@@ -42,6 +52,13 @@ TMain& WindowFixture::show()
 void WindowFixture::clickNext()
 {
     QTest::mouseClick(window->BT_next, Qt::LeftButton);
+}
+
+void WindowFixture::walkTo(int step)
+{
+    for (int clicks = 0; clicks < 14 && window->Panel1->caption().toInt() < step; ++clicks)
+        clickNext();
+    ASSERT_EQ(window->Panel1->caption(), QString::number(step));
 }
 
 QStringList WindowFixture::description() const

@@ -25,6 +25,9 @@ struct ShownBox {
     }
 };
 
+// Steps 1 to 14, each with a title "Title N" and one description line.
+QByteArray FullPassStepFile();
+
 // The main window on a simulated port in a temporary working directory, with every
 // error box recorded; the program-wide state starts as at program start. Write text.txt (or leave it out) before show().
 class WindowFixture : public ::testing::Test {
@@ -37,6 +40,8 @@ protected:
     // shows the window, which starts the sequence.
     TMain& show();
     void clickNext();
+    // Clicks Next until the step is on display, at most once per step.
+    void walkTo(int step);
     // The description box's lines.
     QStringList description() const;
     // Closes the window as its frame would; the object stays until the fixture ends.
