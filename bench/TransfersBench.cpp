@@ -5,7 +5,7 @@
 // Beside them the same spans slept with std::this_thread::sleep_for.
 #include "CountStepTiming.h"
 #include "Delays.h"
-#include "PortIo.h"
+#include "InstalledBus.h"
 #include "ShiftChains.h"
 #include "SimulatedBus.h"
 #include "StatusRead.h"
@@ -22,19 +22,9 @@ static_assert(ShiftSteps == 940 && StatusReadSteps == 950);
 
 constexpr const char* RatioTarget = "target ratio 0.97..1.02";
 
-// The simulated port behind PortOut and PortIn for one benchmark, its record emptied
-// before each run so that it does not grow.
-class BenchPort {
-public:
-    BenchPort() { UsePortBus(&bus); }
-    ~BenchPort() { UsePortBus(nullptr); }
-    BenchPort(const BenchPort&) = delete;
-    BenchPort& operator=(const BenchPort&) = delete;
-    void clearRecord() { bus.clearAccesses(); }
-
-private:
-    SimulatedBus bus;
-};
+// The simulated port behind PortOut and PortIn for one benchmark; its record is
+// emptied before each run so that it does not grow.
+using BenchPort = InstalledBus<SimulatedBus>;
 
 // The waits of a shift in their order: three short ones per bit, the long one after
 // the store pulse, one short one after it.
@@ -56,7 +46,7 @@ void SleepStatusReadSpans()
 void BM_SendHighChain(benchmark::State& state)
 {
     BenchPort port;
-    TimeInCountSteps(state, ShiftSteps, [] { SendHighChain(0x55); }, [&port] { port.clearRecord(); });
+    TimeInCountSteps(state, ShiftSteps, [] { SendHighChain(0x55); }, [&port] { port.bus.clearAccesses(); });
     state.SetLabel(RatioTarget);
 }
 
@@ -64,7 +54,7 @@ void BM_ReadStatusByte(benchmark::State& state)
 {
     BenchPort port;
     TimeInCountSteps(state, StatusReadSteps, [] { benchmark::DoNotOptimize(ReadStatusByte()); },
-                     [&port] { port.clearRecord(); });
+                     [&port] { port.bus.clearAccesses(); });
     state.SetLabel(RatioTarget);
 }
 

@@ -1,7 +1,8 @@
 #include "BusyPortCheck.h"
 
 #include "CheckLog.h"
-#include "InstalledSystemBus.h"
+#include "InstalledBus.h"
+#include "SystemPortBus.h"
 #include "PortIo.h"
 #include "PortSet.h"
 
@@ -44,7 +45,7 @@ pid_t StartHolder(int row)
     if (holder == 0) {
         close(ready[0]);
         try {
-            InstalledSystemBus bus;
+            InstalledBus<SystemPortBus> bus;
             SelectPortRow(row);
             PortIn(PortSet.DataPort);
             const char claimed = 1;
@@ -102,7 +103,7 @@ void CheckBusyPort()
     Expect(holder > 0, "a second process holds LPT2 @278");
     if (holder <= 0)
         return;
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     SelectPortRow(HolderRow);
     const auto start = std::chrono::steady_clock::now();
     WithWaitLimit(holder, [] {

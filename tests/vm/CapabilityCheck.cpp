@@ -1,7 +1,8 @@
 #include "CapabilityCheck.h"
 
 #include "CheckLog.h"
-#include "InstalledSystemBus.h"
+#include "InstalledBus.h"
+#include "SystemPortBus.h"
 #include "PortIo.h"
 #include "PortSet.h"
 #include "RawIoCapability.h"
@@ -11,7 +12,7 @@ void CheckWithoutRawIoCapability()
     Expect(HasRawIoCapability(), "root starts with CAP_SYS_RAWIO");
     DropRawIoCapability();
     Expect(!HasRawIoCapability(), "CAP_SYS_RAWIO dropped");
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     SelectPortRow(3);
     ExpectPortAccessFault("LPT3 @3BC by direct I/O without CAP_SYS_RAWIO", ResetLines);
     ExpectPortAccessFault("LPT3 @3BC refused again on the next access", [] { PortIn(PortSet.StatusPort); });

@@ -15,7 +15,8 @@
 #include "CheckLog.h"
 #include "ChildProcess.h"
 #include "DirectIoPort.h"
-#include "InstalledSystemBus.h"
+#include "InstalledBus.h"
+#include "SystemPortBus.h"
 #include "ParportDirectory.h"
 #include "PortIo.h"
 #include "PortLineChecks.h"
@@ -52,7 +53,7 @@ void ExpectKernelPorts(const std::vector<int>& listed, const std::vector<int>& u
 
 void MarkOnRow(int row, TraceMark mark)
 {
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     SelectPortRow(row);
     MarkTrace(mark);
 }
@@ -62,14 +63,14 @@ void CheckPpdevPort()
     // The control register as the port holds it, read behind the kernel's driver: the
     // ppdev bus shows only the driver's copy of bits 0 to 3.
     DirectIoPort behindDriver(RowBase(PpdevRow));
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     CheckPortLines(PpdevRow, [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
 }
 
 // The one shift whose register accesses the host compares with what they must be.
 void TracedShift()
 {
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     SelectPortRow(PpdevRow);
     ResetLines();
     MarkTrace(TraceMark::ShiftStart);
@@ -79,7 +80,7 @@ void TracedShift()
 
 void CheckUnlistedPortAsRoot()
 {
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     SelectPortRow(UnlistedRow);
     ExpectNoFault(RowCaption(UnlistedRow) + " by direct I/O as root", [] {
         ResetLines();
@@ -89,7 +90,7 @@ void CheckUnlistedPortAsRoot()
 
 void CheckDirectPort()
 {
-    InstalledSystemBus bus;
+    InstalledBus<SystemPortBus> bus;
     CheckPortLines(DirectRow, [] { return PortIn(PortSet.ControlPort); });
 }
 
