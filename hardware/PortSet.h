@@ -29,6 +29,9 @@ extern PortAddresses PortSet;
 // Control register bits.
 inline constexpr std::uint8_t ControlStrobe = 0x01;
 inline constexpr std::uint8_t ControlInit = 0x04;
+// INIT and bits 4 to 7: what is cleared when INIT is lowered, keeping STROBE,
+// AUTOFEED and SELECT IN.
+inline constexpr std::uint8_t ControlInitAndUpperBits = 0xF4;
 
 // Sets PortSet from row 1..4 of the port table.
 void SelectPortRow(int row);

@@ -1,19 +1,62 @@
 #include "SystemPortBus.h"
 
+#include "DirectIoPort.h"
 #include "Fault.h"
+#include "PortRoute.h"
+#include "PortSet.h"
+#include "PpdevPort.h"
 
-struct SystemPortBus::Ports {};
+namespace {
+constexpr int RegistersPerPort = 3;
 
-SystemPortBus::SystemPortBus() : ports(std::make_unique<Ports>()) {}
-
-SystemPortBus::~SystemPortBus() = default;
-
-void SystemPortBus::out(std::uint16_t, std::uint8_t)
+std::uint16_t RowBaseServing(std::uint16_t address)
 {
+    for (const PortRow& row : PortTable) {
+        if (address >= row.base && address - row.base < RegistersPerPort)
+            return row.base;
+    }
     throw PortAccessFault();
 }
 
-std::uint8_t SystemPortBus::in(std::uint16_t)
+std::unique_ptr<PortBus> OpenPort(const ParportDirectory& directory, std::uint16_t base)
 {
+    const PortRoute route = RouteFor(directory, base);
+    switch (route.way) {
+    case PortRoute::Way::Ppdev:
+        return std::make_unique<PpdevPort>(route.port->node, base);
+    case PortRoute::Way::DirectIo:
+        return std::make_unique<DirectIoPort>(base);
+    case PortRoute::Way::Refused:
+        break;
+    }
     throw PortAccessFault();
+}
+} // namespace
+
+SystemPortBus::SystemPortBus() = default;
+
+SystemPortBus::SystemPortBus(std::filesystem::path procRoot, std::filesystem::path devRoot)
+    : directory(std::move(procRoot), std::move(devRoot))
+{
+}
+
+SystemPortBus::~SystemPortBus() = default;
+
+void SystemPortBus::out(std::uint16_t address, std::uint8_t value)
+{
+    portServing(address).out(address, value);
+}
+
+std::uint8_t SystemPortBus::in(std::uint16_t address)
+{
+    return portServing(address).in(address);
+}
+
+PortBus& SystemPortBus::portServing(std::uint16_t address)
+{
+    const std::uint16_t base = RowBaseServing(address);
+    auto found = opened.find(base);
+    if (found == opened.end())
+        found = opened.emplace(base, OpenPort(directory, base)).first;
+    return *found->second;
 }

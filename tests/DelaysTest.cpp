@@ -38,16 +38,8 @@ struct DelayCase {
     std::uint16_t span;
 };
 
-const DelayCase Delays[] = {{"short", ShortDelay, ShortDelayThreshold, ShortDelaySpan},
-                            {"long", LongDelay, LongDelayThreshold, LongDelaySpan}};
-
-TEST(Delays, ThresholdsAndSpansAreThoseOfTheDesign)
-{
-    EXPECT_EQ(ShortDelayThreshold, 50);
-    EXPECT_EQ(ShortDelaySpan, 30);
-    EXPECT_EQ(LongDelayThreshold, 500);
-    EXPECT_EQ(LongDelaySpan, 190);
-}
+// Thresholds and spans written out: the delays must keep them.
+const DelayCase Delays[] = {{"short", ShortDelay, 50, 30}, {"long", LongDelay, 500, 190}};
 
 TEST(Delays, EndAfterExactlyTheirSpanOnAFallingCount)
 {

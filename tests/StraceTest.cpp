@@ -2,6 +2,7 @@
 // nothing but its libraries and resources, text.txt and the port devices. What Qt
 // and fontconfig keep under the runtime folder and the user's cache is theirs.
 #include "TempWorkDir.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,16 +77,16 @@ bool Under(const QString& path, const QString& folder)
 }
 
 // Where the program may read: its libraries, the fonts and settings of Qt and
-// fontconfig, what the C and sanitizer runtimes read of their own process, text.txt
-// and the port devices with the kernel's list of ports.
+// fontconfig, the time zone, what the C and sanitizer runtimes read of their own
+// process, text.txt and the port devices with the kernel's list of ports.
 bool MayRead(const QString& path, const QString& workDir)
 {
     static const QStringList folders{"/lib", "/lib64", "/usr/lib", "/usr/lib64", "/usr/local/lib",
                                      "/etc/fonts", "/usr/share/fonts", "/usr/local/share/fonts",
                                      "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/qt6",
-                                     "/usr/share/X11", "/usr/share/locale", "/sys/devices/system/cpu",
+                                     "/usr/share/X11", "/usr/share/locale", "/usr/share/zoneinfo", "/sys/devices/system/cpu",
                                      "/proc/self", "/proc/thread-self", "/proc/sys/dev/parport"};
-    static const QStringList files{"/etc/ld.so.cache", "/etc/ld.so.preload"};
+    static const QStringList files{"/etc/ld.so.cache", "/etc/ld.so.preload", "/etc/localtime"};
     static const QRegularExpression ownProcess(QStringLiteral(R"(^/proc/\d+(/|$))"));
     static const QRegularExpression portDevice(QStringLiteral(R"(^/dev/parport\d+$)"));
     return files.contains(path) || path == workDir + QStringLiteral("/text.txt") ||
@@ -109,16 +110,7 @@ protected:
         if (!QDir().mkpath(home) || !QDir().mkpath(runtime) ||
             !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             throw std::runtime_error("cannot make the home and runtime folders");
-        workDir.write(QStringLiteral("text.txt"), FourteenSteps());
-    }
-
-    // The texts of steps 1 to 14 with the marker #15 after them.
-    static QByteArray FourteenSteps()
-    {
-        QByteArray bytes;
-        for (int step = 1; step <= 14; ++step)
-            bytes += "#" + QByteArray::number(step) + "\r\nTitle " + QByteArray::number(step) + "\r\nLine\r\n";
-        return bytes + "#15\r\n";
+        workDir.write(QStringLiteral("text.txt"), FullPassStepFile());
     }
 
     // What Qt and fontconfig may write: the runtime folder and the user's cache.

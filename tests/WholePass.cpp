@@ -9,7 +9,7 @@
 #include "Hauptunit.h"
 #include "MessageBoxes.h"
 #include "Panel.h"
-#include "PortIo.h"
+#include "InstalledBus.h"
 #include "SimulatedBus.h"
 
 #include <QApplication>
@@ -23,14 +23,6 @@
 
 namespace {
 constexpr int LastStep = 14;
-
-TMain* MainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<TMain*>(widget))
-            return window;
-    return nullptr;
-}
 
 // Runs the work once the application's event loop runs, that is after the start of
 // the sequence, which lets pending events through before the loop is entered.
@@ -71,27 +63,21 @@ int main(int argc, char* argv[])
     const qsizetype writeOption = arguments.indexOf(QStringLiteral("--also-write"));
     const QString alsoWrite = writeOption > 0 ? arguments.value(writeOption + 1) : QString();
 
-    SimulatedBus bus;
-    UsePortBus(&bus);
+    const InstalledBus<SimulatedBus> port;
     int boxesShown = 0;
     SetErrorBoxHandler([&boxesShown](const QString& caption, const QString& text) {
         ++boxesShown;
         std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
     });
     bool passed = false;
-    AfterStart([&passed, &alsoWrite] {
-        TMain* window = MainWindow();
-        if (!window) {
-            QApplication::exit(1);
-            return;
-        }
+    TMain* window = nullptr;
+    AfterStart([&passed, &alsoWrite, &window] {
         if (!alsoWrite.isEmpty() && !WriteFile(alsoWrite))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(alsoWrite));
         passed = ClickThroughAllSteps(*window);
         if (!passed)
             std::fprintf(stderr, "step %s came up instead\n", qPrintable(window->Panel1->caption()));
     });
-    const int code = RunApplication(application);
-    UsePortBus(nullptr);
+    const int code = RunApplication(application, [&window](TMain& main) { window = &main; });
     return code == 0 && passed && boxesShown == 0 ? 0 : 1;
 }

@@ -1,13 +1,31 @@
 #include "ApplicationStart.h"
 
 #include "Hauptunit.h"
+#include "Info.h"
+#include "Pictures.h"
 
 #include <QApplication>
+#include <QIcon>
 
-int RunApplication(QApplication& application)
+void PresentApplication()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // The name, not the display name: Qt appends a display name to every window's
+    // caption, and the about box's caption is "About" alone. The display name
+    // (the error report's caption) falls back to this name.
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_DESKTOP_ID));
+    QApplication::setWindowIcon(QIcon(ProgramIconPicture()));
+}
+
+int RunApplication(QApplication& application, const BesideMainWindow& beside)
+{
+    PresentApplication();
     TMain Main;
+    TAboutBox AboutBox(&Main);
+    Main.setAboutBox(AboutBox);
+    if (beside)
+        beside(Main);
     Main.show();
     return application.exec();
 }

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
+
 class TMain;
 
-// Runs the program on the bus installed for PortOut and PortIn: title "Velmora",
-// the main window, its show starting the sequence, and the event loop until the
-// main window has closed. Returns the loop's exit code.
-int RunApplication(QApplication& application);
+// Opens further windows beside the main window, before it is shown; they must not
+// keep the program running once the main window has closed.
+using BesideMainWindow = std::function<void(TMain& main)>;
+
+// The application's title "Velmora", its version, desktop entry and icon (which
+// every window shows as its own).
+void PresentApplication();
+
+// Runs the program on the bus installed for PortOut and PortIn: the presentation
+// above, the main window and then the hidden about box, any windows beside them,
+// the main window's show starting the sequence, and the event loop until the main
+// window has closed. Returns the loop's exit code.
+int RunApplication(QApplication& application, const BesideMainWindow& beside = {});

@@ -1,9 +1,12 @@
 #include "Hauptunit.h"
 
+#include "BitBtn.h"
 #include "DesignFont.h"
 #include "FaultReport.h"
+#include "Info.h"
 #include "MessageBoxes.h"
 #include "Panel.h"
+#include "Pictures.h"
 #include "PortSet.h"
 #include "Sequence.h"
 
@@ -12,7 +15,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTextCursor>
 
@@ -59,13 +61,15 @@ void TMain::buildElements()
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
 
-    BitBtn1 = Place(new QPushButton(QStringLiteral("Quit"), client), 352, 392, 137, 33,
+    BitBtn1 = Place(new BitBtn(QStringLiteral("Quit"), client), 352, 392, 137, 33,
                     DesignFont(QStringLiteral("MS Sans Serif"), 16));
+    BitBtn1->setPictures(DoorPicture());
     Panel1 = Place(new Panel(client), 448, 40, 41, 25, DesignFont(QStringLiteral("MS Sans Serif"), 19, true));
     Panel1->setCaption(QStringLiteral("1"));
     SetTextColour(Panel1, Maroon);
-    BT_next = Place(new QPushButton(QStringLiteral("Next"), client), 8, 392, 113, 33,
+    BT_next = Place(new BitBtn(QStringLiteral("Next"), client), 8, 392, 113, 33,
                     DesignFont(QStringLiteral("Arial"), 16));
+    BT_next->setPictures(DartPicture(), DisabledDartPicture());
     Panel2 = Place(new Panel(client), 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
     SetTextColour(Panel2, Maroon);
     Memo1 = Place(new QPlainTextEdit(client), 8, 72, 481, 281, font());
@@ -79,8 +83,13 @@ void TMain::buildElements()
     Label1 = Place(new QLabel(QStringLiteral("Result:"), client), 368, 0, 59, 22, DesignFont(QStringLiteral("Arial"), 19));
     Label1->setTextFormat(Qt::PlainText);
     Label1->hide();
+    Label1->setBuddy(P_result);
 
-    for (QPushButton* button : {BitBtn1, BT_next}) {
+    Panel1->setAccessibleDescription(QStringLiteral("Step number"));
+    Panel2->setAccessibleDescription(QStringLiteral("Step title"));
+    P_result->setAccessibleDescription(QStringLiteral("Result"));
+
+    for (BitBtn* button : {BitBtn1, BT_next}) {
         button->setAutoDefault(true);
         button->setFocusPolicy(Qt::StrongFocus);
     }
@@ -91,6 +100,9 @@ void TMain::buildElements()
 void TMain::buildMenu()
 {
     MainMenu1 = menuBar();
+    // In the window, where its commands and the client area under it belong, also on
+    // desktops with a global menu.
+    MainMenu1->setNativeMenuBar(false);
     HardwarePort1 = MainMenu1->addMenu(QStringLiteral("Hardware /Portadress"));
     LPT11 = HardwarePort1->addAction(QString::fromLatin1(PortTable[0].caption));
     LPT21 = HardwarePort1->addAction(QString::fromLatin1(PortTable[1].caption));
@@ -158,9 +170,15 @@ void TMain::SelectPort(int row)
     RestartSequence(*this);
 }
 
+void TMain::setAboutBox(TAboutBox& box)
+{
+    AboutBox = &box;
+}
+
 void TMain::About1Click()
 {
-    emit aboutRequested();
+    if (AboutBox)
+        AboutBox->exec();
 }
 
 void TMain::BitBtn1Click()

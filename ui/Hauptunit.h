@@ -1,18 +1,20 @@
 #pragma once
 
+#include "BitBtn.h"
 #include "SequenceView.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
 class Panel;
+class TAboutBox;
 class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QPushButton;
 
 // The main window: the step on display, the Next and Quit buttons, and the menu
 // that chooses the port, opens the about box and quits. Its events drive the
@@ -22,9 +24,9 @@ class TMain : public QMainWindow, public SequenceView {
 public:
     explicit TMain(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;
+    BitBtn* BitBtn1;
     Panel* Panel1;
-    QPushButton* BT_next;
+    BitBtn* BT_next;
     Panel* Panel2;
     QPlainTextEdit* Memo1;
     Panel* P_result;
@@ -51,9 +53,8 @@ public:
     void processPendingEvents() override;
     void showMissingFileBox(const QString& text) override;
 
-signals:
-    // Raised when the About item is chosen.
-    void aboutRequested();
+    // The about box that the About item shows; the window does not own it.
+    void setAboutBox(TAboutBox& box);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +74,7 @@ private:
     void connectHandlers();
     std::array<QAction*, 4> portItems() const;
 
+    QPointer<TAboutBox> AboutBox;
     bool shownOnce = false;
     int descriptionLines = 0;
 };

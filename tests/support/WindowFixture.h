@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Hauptunit.h"
+#include "Info.h"
 #include "SimulatedBus.h"
 #include "TempWorkDir.h"
 
@@ -11,25 +12,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 // A box that the program showed, recorded instead of shown.
 struct ShownBox {
     QString caption;
     QString text;
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
+    friend void PrintTo(const ShownBox& box, std::ostream* out)
+    {
+        *out << '[' << box.caption.toStdString() << "] " << box.text.toStdString();
+    }
 };
 
+// Steps 1 to 14, each with a title "Title N" and one description line.
+QByteArray FullPassStepFile();
+
 // The main window on a simulated port in a temporary working directory, with every
-// error box recorded. Write text.txt (or leave it out) before show().
+// error box recorded; the program-wide state starts as at program start. Write text.txt (or leave it out) before show().
 class WindowFixture : public ::testing::Test {
 protected:
     WindowFixture();
     ~WindowFixture() override;
 
     void writeStepFile(const QByteArray& bytes) const { workDir.write(QStringLiteral("text.txt"), bytes); }
-    // Creates and shows the main window, which starts the sequence.
+    // Creates the main window and its about box, as the application start does, and
+    // shows the window, which starts the sequence.
     TMain& show();
     void clickNext();
+    // Clicks Next until the step is on display, at most once per step.
+    void walkTo(int step);
     // The description box's lines.
     QStringList description() const;
     // Closes the window as its frame would; the object stays until the fixture ends.
@@ -39,4 +51,5 @@ protected:
     SimulatedBus bus;
     std::vector<ShownBox> boxes;
     std::unique_ptr<TMain> window;
+    std::unique_ptr<TAboutBox> aboutBox;
 };

@@ -1,0 +1,44 @@
+#include "CountStepTiming.h"
+
+#include "TimerCount.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+} // namespace
+
+std::chrono::nanoseconds CountStepsDuration(unsigned steps)
+{
+    return std::chrono::nanoseconds(steps * 1'000'000'000ULL / TimerHz);
+}
+
+void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work,
+                      const std::function<void()>& prepare)
+{
+    std::vector<double> runSteps;
+    runSteps.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        if (prepare)
+            prepare();
+        const auto begin = MonotonicNow();
+        work();
+        const auto elapsed = std::chrono::duration<double>(MonotonicNow() - begin).count();
+        state.SetIterationTime(elapsed);
+        runSteps.push_back(elapsed * static_cast<double>(TimerHz));
+    }
+    if (runSteps.empty())
+        return;
+    const double median = Median(runSteps);
+    const double mean = std::accumulate(runSteps.begin(), runSteps.end(), 0.0) / static_cast<double>(runSteps.size());
+    state.counters["count_steps"] = median;
+    state.counters["ratio"] = median / referenceSteps;
+    state.counters["mean_ratio"] = mean / referenceSteps;
+}

@@ -1,0 +1,77 @@
+#include "DirectIoPort.h"
+
+#include "Fault.h"
+
+#include <cerrno>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <sys/io.h>
+#define VELMORA_HAS_PORT_IO 1
+#else
+#define VELMORA_HAS_PORT_IO 0
+#endif
+
+namespace {
+constexpr unsigned long RegisterCount = 3;
+// Bit 5 of the control register turns the data lines of a bidirectional port around.
+constexpr std::uint8_t DataReverse = 0x20;
+
+int Grant(std::uint16_t base, int on)
+{
+#if VELMORA_HAS_PORT_IO
+    return ioperm(base, RegisterCount, on) == 0 ? 0 : errno;
+#else
+    (void)base;
+    (void)on;
+    return ENOSYS;
+#endif
+}
+} // namespace
+
+int ProbeDirectIo(std::uint16_t base)
+{
+    const int refusal = Grant(base, 1);
+    if (refusal == 0)
+        Grant(base, 0);
+    return refusal;
+}
+
+DirectIoPort::DirectIoPort(std::uint16_t base) : base(base)
+{
+    if (Grant(base, 1) != 0)
+        throw PortAccessFault();
+}
+
+DirectIoPort::~DirectIoPort()
+{
+    // Giving ports back cannot fail in a way that leaves anything to mend.
+    Grant(base, 0);
+}
+
+void DirectIoPort::checkAddress(std::uint16_t address) const
+{
+    if (address < base || address - base >= static_cast<int>(RegisterCount))
+        throw PortAccessFault();
+}
+
+void DirectIoPort::out(std::uint16_t address, std::uint8_t value)
+{
+    checkAddress(address);
+    if (address == base + 2)
+        value &= static_cast<std::uint8_t>(~DataReverse);
+#if VELMORA_HAS_PORT_IO
+    outb(value, address);
+#else
+    throw PortAccessFault();
+#endif
+}
+
+std::uint8_t DirectIoPort::in(std::uint16_t address)
+{
+    checkAddress(address);
+#if VELMORA_HAS_PORT_IO
+    return inb(address);
+#else
+    throw PortAccessFault();
+#endif
+}

@@ -1,0 +1,23 @@
+#include "PortRoute.h"
+
+#include <system_error>
+
+PortRoute RouteFor(const ParportDirectory& directory, std::uint16_t base)
+{
+    auto port = directory.portAt(base);
+    if (!port)
+        return {PortRoute::Way::DirectIo, PortRoute::Refusal::None, std::nullopt, {}};
+    std::error_code error;
+    if (!std::filesystem::exists(port->node, error))
+        return {PortRoute::Way::Refused, PortRoute::Refusal::NoDeviceNode, std::move(port), {}};
+    const PortHolder holder = directory.holder(*port);
+    switch (holder.state) {
+    case PortHolder::State::Free:
+        return {PortRoute::Way::Ppdev, PortRoute::Refusal::None, std::move(port), {}};
+    case PortHolder::State::Held:
+        return {PortRoute::Way::Refused, PortRoute::Refusal::HeldByOther, std::move(port), holder.name};
+    case PortHolder::State::Unknown:
+        break;
+    }
+    return {PortRoute::Way::Refused, PortRoute::Refusal::HolderUnknown, std::move(port), {}};
+}

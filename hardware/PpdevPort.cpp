@@ -1,0 +1,108 @@
+#include "PpdevPort.h"
+
+#include "Fault.h"
+
+#include <fcntl.h>
+#include <linux/parport.h>
+#include <linux/ppdev.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+// The control lines the driver keeps; the other bits are its own business (bit 5
+// would turn the data lines into inputs) and read back as 0.
+constexpr std::uint8_t ControlLines =
+    PARPORT_CONTROL_STROBE | PARPORT_CONTROL_AUTOFD | PARPORT_CONTROL_INIT | PARPORT_CONTROL_SELECT;
+
+enum class Register { Data, Status, Control };
+
+int OpenNode(const std::filesystem::path& node)
+{
+    const int fd = open(node.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        throw PortAccessFault();
+    return fd;
+}
+
+void Control(int fd, unsigned long request, void* argument)
+{
+    if (ioctl(fd, request, argument) != 0)
+        throw PortAccessFault();
+}
+
+void ClaimForward(int fd)
+{
+    Control(fd, PPCLAIM, nullptr);
+    int forward = 0;
+    try {
+        Control(fd, PPDATADIR, &forward);
+    } catch (const PortAccessFault&) {
+        ioctl(fd, PPRELEASE);
+        throw;
+    }
+}
+
+Register RegisterAt(std::uint16_t base, std::uint16_t address)
+{
+    switch (address - base) {
+    case 0:
+        return Register::Data;
+    case 1:
+        return Register::Status;
+    case 2:
+        return Register::Control;
+    default:
+        throw PortAccessFault();
+    }
+}
+} // namespace
+
+PpdevPort::PpdevPort(const std::filesystem::path& node, std::uint16_t base) : base(base), fd(OpenNode(node))
+{
+    try {
+        ClaimForward(fd);
+    } catch (const PortAccessFault&) {
+        close(fd);
+        throw;
+    }
+}
+
+PpdevPort::~PpdevPort()
+{
+    ioctl(fd, PPRELEASE);
+    close(fd);
+}
+
+void PpdevPort::out(std::uint16_t address, std::uint8_t value)
+{
+    switch (RegisterAt(base, address)) {
+    case Register::Data:
+        Control(fd, PPWDATA, &value);
+        break;
+    case Register::Status:
+        // The status register is read-only on the connector: a write reaches no line.
+        break;
+    case Register::Control: {
+        std::uint8_t lines = value & ControlLines;
+        Control(fd, PPWCONTROL, &lines);
+        break;
+    }
+    }
+}
+
+std::uint8_t PpdevPort::in(std::uint16_t address)
+{
+    std::uint8_t value = 0;
+    switch (RegisterAt(base, address)) {
+    case Register::Data:
+        Control(fd, PPRDATA, &value);
+        return value;
+    case Register::Status:
+        Control(fd, PPRSTATUS, &value);
+        return value;
+    case Register::Control:
+        Control(fd, PPRCONTROL, &value);
+        return value & ControlLines;
+    }
+    throw PortAccessFault();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// The programmer takes bytes serially on two chains of four data lines each: the
+// upper chain on D4 to D7, the lower chain on D0 to D3. Within either nibble, bit 0
+// is the store line, bit 1 the bit line, bit 2 the clock line and bit 3 the final line.
+
+// A chain's line masks on the data register.
+struct ChainLines {
+    std::uint8_t bit;
+    std::uint8_t clock;
+    std::uint8_t store;
+    std::uint8_t final;
+};
+
+inline constexpr ChainLines HighChainLines{0x20, 0x40, 0x10, 0x80};
+inline constexpr ChainLines LowChainLines{0x02, 0x04, 0x01, 0x08};
+
+// The values that the next shift sends on the upper and lower chain. Only
+// SendHighChain and SendLowChain write them, right before their shift.
+extern std::uint8_t HighChainValue;
+extern std::uint8_t LowChainValue;
+
+// All data lines low, then the value shifted into the upper (lower) chain.
+void SendHighChain(std::uint8_t value);
+void SendLowChain(std::uint8_t value);
+
+// Shifts HighChainValue (LowChainValue) into its chain, most significant bit first,
+// touching only that chain's four lines: the bit stands on the bit line, the clock
+// line is pulsed once per bit, the store line once after the eighth bit, and the
+// final line is raised at the end and left high.
+void ShiftOutHigh();
+void ShiftOutLow();

@@ -1,0 +1,70 @@
+#include "ConnectorPins.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int StrobePin = 1;
+constexpr int FirstDataPin = 2;
+constexpr int AckPin = 10;
+constexpr int BusyPin = 11;
+constexpr int PaperEndPin = 12;
+constexpr int SelectPin = 13;
+constexpr int AutofeedPin = 14;
+constexpr int ErrorPin = 15;
+constexpr int InitPin = 16;
+constexpr int SelectInPin = 17;
+
+constexpr PinLevels PinBit(int pin)
+{
+    return PinLevels{1} << (pin - 1);
+}
+
+constexpr PinLevels PinIf(int pin, bool high)
+{
+    return high ? PinBit(pin) : 0;
+}
+
+constexpr std::uint8_t BitIf(int bit, bool set)
+{
+    return set ? static_cast<std::uint8_t>(1u << bit) : 0;
+}
+} // namespace
+
+bool PinLevel(PinLevels levels, int pin)
+{
+    return (levels & PinBit(pin)) != 0;
+}
+
+std::string PinSignalName(const ConnectorPin& pin)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "pin%02d_", pin.number);
+    std::string name = number;
+    for (const char* c = pin.name; *c; ++c)
+        name += *c == ' ' ? '_' : *c;
+    return name;
+}
+
+PinLevels ConnectorLevels(std::uint8_t data, std::uint8_t control, std::uint8_t presentedNibble)
+{
+    PinLevels levels = static_cast<PinLevels>(data) << (FirstDataPin - 1);
+    levels |= PinIf(StrobePin, !(control & 0x01));
+    levels |= PinIf(AutofeedPin, !(control & 0x02));
+    levels |= PinIf(InitPin, control & 0x04);
+    levels |= PinIf(SelectInPin, !(control & 0x08));
+    levels |= PinIf(SelectPin, presentedNibble & 0x08);
+    levels |= PinIf(PaperEndPin, presentedNibble & 0x04);
+    levels |= PinIf(BusyPin, presentedNibble & 0x02);
+    levels |= PinIf(AckPin, presentedNibble & 0x01);
+    levels |= PinBit(ErrorPin);
+    return levels;
+}
+
+std::uint8_t StatusRegisterFor(PinLevels levels)
+{
+    return static_cast<std::uint8_t>(0x07 | BitIf(3, PinLevel(levels, ErrorPin)) |
+                                     BitIf(4, PinLevel(levels, SelectPin)) |
+                                     BitIf(5, PinLevel(levels, PaperEndPin)) |
+                                     BitIf(6, PinLevel(levels, AckPin)) |
+                                     BitIf(7, !PinLevel(levels, BusyPin)));
+}

@@ -1,0 +1,36 @@
+#include "LevelLamp.h"
+
+#include <QPainter>
+
+namespace {
+const QColor LitColour(0x30, 0xE0, 0x30);
+const QColor DarkColour(0x20, 0x40, 0x20);
+constexpr int Diameter = 14;
+} // namespace
+
+LevelLamp::LevelLamp(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(sizeHint());
+}
+
+void LevelLamp::setLit(bool high)
+{
+    if (high == lit)
+        return;
+    lit = high;
+    update();
+}
+
+QSize LevelLamp::sizeHint() const
+{
+    return {Diameter, Diameter};
+}
+
+void LevelLamp::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(lit ? LitColour : DarkColour);
+    painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+}

@@ -1,0 +1,99 @@
+#include "ProgrammerWindow.h"
+
+#include "ChainView.h"
+#include "ConnectorView.h"
+#include "FaultReport.h"
+#include "PortSet.h"
+#include "SimulatedProgrammer.h"
+#include "StatusPinsView.h"
+#include "TimingView.h"
+#include "TraceFile.h"
+#include "VcdWriter.h"
+
+#include <QGridLayout>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+QString PortCaption(std::uint16_t base)
+{
+    const auto row = std::find_if(PortTable.begin(), PortTable.end(), [base](const PortRow& r) { return r.base == base; });
+    return row == PortTable.end() ? QString::asprintf("the port at %X", base) : QString::fromLatin1(row->caption);
+}
+} // namespace
+
+ProgrammerWindow::ProgrammerWindow(SimulatedProgrammer& programmer, QWidget* parent)
+    : QMainWindow(parent), programmer(programmer)
+{
+    setWindowTitle(QStringLiteral("Simulated programmer"));
+    // Only the main window's close ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    buildMenu();
+    buildViews();
+    programmer.setChangeListener([this] { refreshLater(); });
+    refresh();
+}
+
+ProgrammerWindow::~ProgrammerWindow()
+{
+    programmer.setChangeListener(nullptr);
+}
+
+void ProgrammerWindow::buildMenu()
+{
+    QMenu* trace = menuBar()->addMenu(QStringLiteral("Trace"));
+    saveTrace = trace->addAction(QStringLiteral("Save as VCD..."));
+    connect(saveTrace, &QAction::triggered, this, [this] { GuardEvent([this] { saveTraceClick(); }); });
+}
+
+void ProgrammerWindow::buildViews()
+{
+    auto* client = new QWidget(this);
+    auto* grid = new QGridLayout(client);
+    connector = new ConnectorView(QStringLiteral("Connector on %1").arg(PortCaption(programmer.base())), client);
+    upperChain = new ChainView(QStringLiteral("Upper chain (D4 store, D5 bit, D6 clock, D7 final)"), client);
+    lowerChain = new ChainView(QStringLiteral("Lower chain (D0 store, D1 bit, D2 clock, D3 final)"), client);
+    statusPins = new StatusPinsView(QStringLiteral("Status pins"), client);
+    timing = new TimingView(QStringLiteral("Timing of the last transfer"), client);
+    grid->addWidget(connector, 0, 0, 4, 1);
+    grid->addWidget(upperChain, 0, 1);
+    grid->addWidget(lowerChain, 1, 1);
+    grid->addWidget(statusPins, 2, 1);
+    grid->addWidget(timing, 3, 1);
+    setCentralWidget(client);
+    connect(statusPins, &StatusPinsView::presentedByteChanged, this,
+            [this](std::uint8_t value) { programmer.setPresentedByte(value); });
+}
+
+void ProgrammerWindow::refresh()
+{
+    connector->showLevels(programmer.levels());
+    upperChain->showChain(programmer.upperChain());
+    lowerChain->showChain(programmer.lowerChain());
+    statusPins->showState(programmer);
+    timing->showTiming(programmer.timing());
+}
+
+void ProgrammerWindow::refreshLater()
+{
+    // Many line changes make one event: show them once, when the event is done.
+    if (refreshPending)
+        return;
+    refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void ProgrammerWindow::saveTraceClick()
+{
+    const QString path = AskTraceFileName(this);
+    if (path.isEmpty())
+        return;
+    SaveTraceFile(path, VcdText(programmer.trace(), programmer.now()));
+}

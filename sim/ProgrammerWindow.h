@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ChainView;
+class ConnectorView;
+class QAction;
+class SimulatedProgrammer;
+class StatusPinsView;
+class TimingView;
+
+// "Simulated programmer": what the simulated device sees and does, brought up to
+// date after every event: the connector's pins, both shift chains, the byte on the
+// status pins (which the user sets here), and the timing of the last transfer. Its
+// menu saves the trace of every line change as a VCD file.
+class ProgrammerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ProgrammerWindow(SimulatedProgrammer& programmer, QWidget* parent = nullptr);
+    ~ProgrammerWindow() override;
+
+    // Shows the device's state as it is now.
+    void refresh();
+
+    ConnectorView* connector;
+    ChainView* upperChain;
+    ChainView* lowerChain;
+    StatusPinsView* statusPins;
+    TimingView* timing;
+    QAction* saveTrace;
+
+private:
+    void buildViews();
+    void buildMenu();
+    void refreshLater();
+    void saveTraceClick();
+
+    SimulatedProgrammer& programmer;
+    bool refreshPending = false;
+};

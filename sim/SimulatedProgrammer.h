@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ConnectorPins.h"
+#include "LineTrace.h"
+#include "ShiftChainModel.h"
+#include "TimingWatch.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class SimulatedBus;
+
+// The programmer device on one port of a simulated bus. It follows the writes to
+// that port's data and control registers with its two shift chains, answers the
+// status reads with the presented byte (upper half while INIT is high, lower half
+// while it is low, on pins 13, 12, 11, 10), watches the timing of every transfer
+// and records every change of the connector's levels. Status reads of the other
+// ports find nothing connected: every input pin high.
+class SimulatedProgrammer {
+public:
+    using Clock = std::function<std::chrono::nanoseconds()>;
+
+    static constexpr std::uint8_t DefaultPresentedByte = 0xA5;
+
+    // Connects to the port at base (its data register) of the bus, for the life of
+    // the object; clock gives the time of every event.
+    SimulatedProgrammer(SimulatedBus& bus, std::uint16_t base, Clock clock);
+    ~SimulatedProgrammer();
+    SimulatedProgrammer(const SimulatedProgrammer&) = delete;
+    SimulatedProgrammer& operator=(const SimulatedProgrammer&) = delete;
+
+    std::uint16_t base() const { return dataAddress; }
+
+    void setPresentedByte(std::uint8_t value);
+    std::uint8_t presentedByte() const { return presented; }
+    // The half of the presented byte that stands on the status pins now.
+    std::uint8_t presentedNibble() const;
+    bool initHigh() const;
+
+    const ShiftChainModel& upperChain() const { return upper; }
+    const ShiftChainModel& lowerChain() const { return lower; }
+    PinLevels levels() const;
+    std::uint8_t statusRegister() const;
+    const LineTrace& trace() const { return lineTrace; }
+    const TimingWatch& timing() const { return watch; }
+    std::chrono::nanoseconds now() const { return clock(); }
+
+    // Called after every change of the device's state or of its measured timing.
+    void setChangeListener(std::function<void()> listener);
+
+private:
+    void written(std::uint16_t address, std::uint8_t value);
+    std::uint8_t statusRead(std::uint16_t address);
+    void changed();
+
+    SimulatedBus& bus;
+    std::uint16_t dataAddress;
+    Clock clock;
+    std::uint8_t data;
+    std::uint8_t control;
+    std::uint8_t presented = DefaultPresentedByte;
+    ShiftChainModel upper{HighChainLines};
+    ShiftChainModel lower{LowChainLines};
+    TimingWatch watch;
+    LineTrace lineTrace;
+    std::function<void()> listener;
+};

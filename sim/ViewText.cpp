@@ -1,0 +1,16 @@
+#include "ViewText.h"
+
+#include <QLabel>
+
+QLabel* PlainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString ByteText(std::uint8_t value)
+{
+    const QString bits = QStringLiteral("%1").arg(value, 8, 2, QLatin1Char('0'));
+    return QString::asprintf("0x%02X  ", value) + bits.left(4) + QLatin1Char(' ') + bits.right(4);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+// A label that shows its text as it stands, never as rich text.
+QLabel* PlainLabel(const QString& text, QWidget* parent);
+
+// "0xA5  1010 0101": a byte in hex and in bits, most significant first.
+QString ByteText(std::uint8_t value);

@@ -1,0 +1,36 @@
+#include "ApplicationStart.h"
+#include "Hauptunit.h"
+#include "PortIo.h"
+#include "PortSet.h"
+#include "ProgrammerWindow.h"
+#include "SimulatedBus.h"
+#include "SimulatedProgrammer.h"
+#include "TimerCount.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+// Right of the main window, tops level.
+void PlaceBeside(QWidget& window, const QWidget& main)
+{
+    window.move(main.frameGeometry().right() + 16, main.frameGeometry().top());
+}
+} // namespace
+
+// Velmora on a simulated port with the programmer device on LPT1, and the device's
+// own window beside the main window.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    SimulatedBus bus;
+    SimulatedProgrammer programmer(bus, PortTable[0].base, MonotonicNow);
+    UsePortBus(&bus);
+    std::unique_ptr<ProgrammerWindow> device;
+    return RunApplication(application, [&](TMain& main) {
+        device = std::make_unique<ProgrammerWindow>(programmer);
+        PlaceBeside(*device, main);
+        device->show();
+    });
+}

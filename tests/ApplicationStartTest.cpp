@@ -1,0 +1,67 @@
+#include "ApplicationStart.h"
+#include "Hauptunit.h"
+#include "Info.h"
+#include "MessageBoxes.h"
+#include "Pictures.h"
+#include "PortIo.h"
+#include "TempWorkDir.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+bool SamePixels(const QImage& shown, const QImage& expected)
+{
+    return shown.convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+TEST(ApplicationStart, PresentsTheProgramByNameVersionAndIcon)
+{
+    PresentApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Velmora"));
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(VELMORA_EXPECTED_VERSION));
+    const QImage icon = ProgramIconPicture().toImage();
+    EXPECT_TRUE(SamePixels(QApplication::windowIcon().pixmap(icon.size()).toImage(), icon));
+    // Windows have no icon of their own: they show the application's.
+    TAboutBox box;
+    EXPECT_TRUE(SamePixels(box.windowIcon().pixmap(icon.size()).toImage(), icon));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
+}
+
+namespace {
+TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
+{
+    TempWorkDir workDir;
+    QCoreApplication::setApplicationName("something else");
+    UsePortBus(nullptr); // every port access refused: the report shows the title
+    QStringList captions;
+    SetErrorBoxHandler([&captions](const QString& caption, const QString&) { captions << caption; });
+    bool mainWindowWasShown = false;
+    int ticks = 0;
+    // Closes the main window once it is on screen, as the user would; gives up after
+    // a few seconds so that a window that never comes up fails the test.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (++ticks > 250)
+            QCoreApplication::exit(99);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* main = qobject_cast<TMain*>(widget);
+            if (main && main->windowHandle() && main->windowHandle()->isVisible()) {
+                mainWindowWasShown = true;
+                main->close();
+            }
+        }
+    });
+    closer.start(20);
+    EXPECT_EQ(RunApplication(*qApp), 0);
+    SetErrorBoxHandler(nullptr);
+    EXPECT_TRUE(mainWindowWasShown);
+    EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
+    EXPECT_EQ(captions, QStringList{"Velmora"});
+}
+} // namespace

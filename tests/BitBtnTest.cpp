@@ -1,0 +1,120 @@
+#include "BitBtn.h"
+#include "Panel.h"
+#include "PictureSearch.h"
+#include "Pictures.h"
+#include "WindowFixture.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+const QColor Ink(0xFF, 0x00, 0xFF);
+
+struct Drawn {
+    QRect picture;
+    QRect caption;
+};
+
+// Where the button draws its picture and its caption, found in its rendering.
+Drawn DrawnParts(BitBtn& button, const QImage& picture)
+{
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::ButtonText, Ink);
+    button.setPalette(palette);
+    const QImage rendered = Rendered(button);
+    const std::optional<QPoint> at = FindPicture(rendered, picture);
+    if (!at)
+        return {};
+    const QRect pictureRect(*at, picture.size());
+    return {pictureRect, InkBounds(rendered, Ink, pictureRect)};
+}
+
+struct ButtonCase {
+    const char* name;
+    std::function<BitBtn*(TMain&, TAboutBox&)> button;
+    std::function<QPixmap()> picture;
+};
+
+const ButtonCase MainWindowButtons[] = {
+    {"Quit", [](TMain& main, TAboutBox&) { return main.BitBtn1; }, DoorPicture},
+    {"Next", [](TMain& main, TAboutBox&) { return main.BT_next; }, DartPicture},
+};
+
+class BitBtnTest : public WindowFixture {
+protected:
+    BitBtnTest() { writeStepFile(ShippedStepFile()); }
+};
+} // namespace
+
+TEST_F(BitBtnTest, MainWindowButtonsCentrePictureAndCaptionTogetherFourPixelsApart)
+{
+    TMain& main = show();
+    for (const ButtonCase& row : MainWindowButtons) {
+        SCOPED_TRACE(row.name);
+        BitBtn& button = *row.button(main, *aboutBox);
+        const QImage picture = row.picture().toImage();
+        const Drawn drawn = DrawnParts(button, picture);
+        ASSERT_FALSE(drawn.picture.isNull()) << "picture not drawn";
+        ASSERT_FALSE(drawn.caption.isNull()) << "caption not drawn";
+        // The caption's ink starts the spacing after the picture, plus the first
+        // letter's side bearing.
+        const int gap = drawn.caption.left() - drawn.picture.right() - 1;
+        EXPECT_GE(gap, BitBtn::Spacing);
+        EXPECT_LE(gap, BitBtn::Spacing + 2);
+        // Picture and caption together stand in the middle.
+        const int leftSpace = drawn.picture.left();
+        const int rightSpace = button.width() - 1 - drawn.caption.right();
+        EXPECT_LE(std::abs(leftSpace - rightSpace), 3) << leftSpace << " left, " << rightSpace << " right";
+        EXPECT_LE(std::abs(drawn.picture.center().y() - button.rect().center().y()), 1);
+        EXPECT_LE(std::abs(drawn.caption.center().y() - button.rect().center().y()), 2);
+    }
+}
+
+TEST_F(BitBtnTest, AboutBoxCloseButtonHasItsPictureTwoPixelsInAndItsCaptionCentredInTheRest)
+{
+    show();
+    BitBtn& button = *aboutBox->OKButton;
+    const QImage picture = DoorPicture().toImage();
+    const Drawn drawn = DrawnParts(button, picture);
+    ASSERT_FALSE(drawn.picture.isNull()) << "picture not drawn";
+    ASSERT_FALSE(drawn.caption.isNull()) << "caption not drawn";
+    EXPECT_EQ(drawn.picture.left(), 2);
+    const int rest = drawn.picture.right() + 1;
+    const int leftSpace = drawn.caption.left() - rest;
+    const int rightSpace = button.width() - 1 - drawn.caption.right();
+    EXPECT_LE(std::abs(leftSpace - rightSpace), 3) << leftSpace << " left, " << rightSpace << " right";
+}
+
+TEST_F(BitBtnTest, NextShowsTheDisabledDartWhileDisabled)
+{
+    TMain& main = show();
+    const QImage dart = DartPicture().toImage();
+    const QImage disabledDart = DisabledDartPicture().toImage();
+    struct State {
+        bool enabled;
+        const QImage& shown;
+        const QImage& hidden;
+    };
+    for (const State& state : {State{false, disabledDart, dart}, State{true, dart, disabledDart}}) {
+        SCOPED_TRACE(state.enabled ? "enabled" : "disabled");
+        main.setNextEnabled(state.enabled);
+        const QImage rendered = Rendered(*main.BT_next);
+        EXPECT_TRUE(FindPicture(rendered, state.shown).has_value());
+        EXPECT_FALSE(FindPicture(rendered, state.hidden).has_value());
+    }
+}
+
+TEST_F(BitBtnTest, FocusedMainWindowButtonAnswersEnterAndSpace)
+{
+    TMain& main = show();
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    int step = 1;
+    for (const Qt::Key key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        main.BT_next->setFocus();
+        QTest::keyClick(main.BT_next, key);
+        EXPECT_EQ(main.Panel1->caption(), QString::number(++step));
+    }
+    EXPECT_TRUE(main.isVisible());
+}

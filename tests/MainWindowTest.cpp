@@ -1,0 +1,229 @@
+#include "Panel.h"
+#include "Sequence.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShowEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+class MainWindowTest : public WindowFixture {
+protected:
+    MainWindowTest() { writeStepFile("#1\r\nFirst\r\nline\r\n#2\r\nSecond\r\n#3\r\n"); }
+};
+
+TEST_F(MainWindowTest, ElementsSitWhereDesignedWithTheirFontsAndCaptions)
+{
+    TMain& main = show();
+    struct Expected {
+        QWidget* widget;
+        QRect geometry;
+        int pixelSize;
+        bool bold;
+        QString caption;
+        bool visible;
+    };
+    const auto captionOf = [](QWidget* widget) {
+        if (auto* panel = qobject_cast<Panel*>(widget))
+            return panel->caption();
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            return button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+    };
+    const Expected elements[] = {
+        {main.BitBtn1, {352, 392, 137, 33}, 16, false, "Quit", true},
+        {main.Panel1, {448, 40, 41, 25}, 19, true, "1", true},
+        {main.BT_next, {8, 392, 113, 33}, 16, false, "Next", true},
+        {main.Panel2, {8, 40, 385, 25}, 16, false, "First", true},
+        {main.Memo1, {8, 72, 481, 281}, 13, false, "line", true},
+        {main.P_result, {432, 0, 57, 25}, 16, true, "", false},
+        {main.Label1, {368, 0, 59, 22}, 19, false, "Result:", false},
+    };
+    for (const auto& e : elements) {
+        SCOPED_TRACE(e.widget->metaObject()->className() + std::string(" ") + e.caption.toStdString());
+        EXPECT_EQ(e.widget->geometry(), e.geometry);
+        EXPECT_EQ(e.widget->font().pixelSize(), e.pixelSize);
+        EXPECT_EQ(e.widget->font().bold(), e.bold);
+        EXPECT_EQ(captionOf(e.widget), e.caption);
+        EXPECT_EQ(e.widget->isVisible(), e.visible);
+    }
+    EXPECT_EQ(main.pos(), QPoint(316, 115));
+    EXPECT_EQ(main.Panel1->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+    EXPECT_EQ(main.Panel2->palette().color(QPalette::ButtonText), QColor(0x80, 0, 0));
+    EXPECT_EQ(main.P_result->palette().color(QPalette::ButtonText), QColor(0, 0, 0x80));
+    EXPECT_EQ(main.windowTitle(), "Velmora");
+    EXPECT_EQ(main.centralWidget()->size(), QSize(498, 436));
+}
+
+TEST_F(MainWindowTest, ElementsKeepPlaceAndSizeWhenTheWindowIsResized)
+{
+    TMain& main = show();
+    main.resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(main.Memo1->geometry(), QRect(8, 72, 481, 281));
+    EXPECT_EQ(main.BitBtn1->geometry(), QRect(352, 392, 137, 33));
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsThePortDropDownAndTwoCommands)
+{
+    TMain& main = show();
+    const QList<QAction*> bar = main.MainMenu1->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->text(), "Hardware /Portadress");
+    EXPECT_EQ(bar[0]->menu(), main.HardwarePort1);
+    EXPECT_EQ(bar[1], main.About1);
+    EXPECT_EQ(bar[1]->text(), "About");
+    EXPECT_EQ(bar[1]->menu(), nullptr);
+    EXPECT_EQ(bar[2], main.ende);
+    EXPECT_EQ(bar[2]->text(), "Quit");
+    const QStringList captions{"LPT1 @378", "LPT2 @278", "LPT3 @3BC", "LPT4 @2BC"};
+    const QList<QAction*> ports = main.HardwarePort1->actions();
+    ASSERT_EQ(ports.size(), 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(ports[row]->text(), captions[row]);
+        EXPECT_EQ(ports[row]->isChecked(), row == 0);
+        EXPECT_EQ(ports[row]->actionGroup(), nullptr);
+    }
+}
+
+TEST_F(MainWindowTest, DescriptionBoxScrollsVerticallyWrapsAndIsEditable)
+{
+    TMain& main = show();
+    EXPECT_EQ(main.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(main.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(main.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_FALSE(main.Memo1->isReadOnly());
+}
+
+TEST_F(MainWindowTest, FocusStartsOnQuitAndTabCyclesQuitNextDescription)
+{
+    TMain& main = show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), main.BitBtn1);
+    QWidget* const cycle[] = {main.BT_next, main.Memo1, main.BitBtn1, main.BT_next};
+    for (QWidget* expected : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    EXPECT_EQ(main.Memo1->toPlainText(), "line"); // Tab moved focus, it typed nothing
+}
+
+TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedQuitButtonClosesTheWindow)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        TMain& main = show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(main.BitBtn1, key);
+        EXPECT_FALSE(main.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, EnterOnTheFocusedNextButtonAdvances)
+{
+    TMain& main = show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.BT_next->setFocus();
+    QTest::keyClick(main.BT_next, Qt::Key_Return);
+    EXPECT_EQ(main.Panel1->caption(), "2");
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(MainWindowTest, QuitButtonQuitItemAndFrameCloseTheWindow)
+{
+    const std::function<void(TMain&)> closers[] = {
+        [](TMain& main) { QTest::mouseClick(main.BitBtn1, Qt::LeftButton); },
+        [](TMain& main) { main.ende->trigger(); },
+        [](TMain& main) { main.close(); },
+    };
+    for (const auto& closeBy : closers) {
+        TMain& main = show();
+        closeBy(main);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(StepTexts.has_value());
+    }
+}
+
+TEST_F(MainWindowTest, SequenceStartsOnTheFirstShowOnly)
+{
+    TMain& main = show();
+    clickNext();
+    bus.clearAccesses();
+    main.hide();
+    main.show();
+    QShowEvent restored;
+    QCoreApplication::sendEvent(&main, &restored); // as after a restore from minimised
+    EXPECT_EQ(main.Panel1->caption(), "2");
+    EXPECT_TRUE(bus.accesses().empty());
+}
+
+// A panel's caption as the panel paints it, and a reference painted without any
+// handling of "&", on the same background and font.
+QImage PanelPicture(const QString& caption, int width = 200)
+{
+    Panel panel;
+    panel.resize(width, 25);
+    panel.setCaption(caption);
+    return panel.grab().toImage();
+}
+
+QImage LiteralPicture(const QString& text)
+{
+    Panel panel;
+    panel.resize(200, 25);
+    QImage image = panel.grab().toImage();
+    QPainter painter(&image);
+    painter.setFont(panel.font());
+    painter.setPen(panel.palette().buttonText().color());
+    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine, text);
+    return image;
+}
+
+TEST_F(MainWindowTest, PanelsShowDoubledAmpersandsAsOneAndUnderlineAfterASingleOne)
+{
+    EXPECT_EQ(PanelPicture("R && D"), LiteralPicture("R & D"));
+    EXPECT_EQ(PanelPicture("Plain"), LiteralPicture("Plain"));
+    const QImage underlined = PanelPicture("R &D");
+    const QImage plain = LiteralPicture("R D");
+    EXPECT_NE(underlined, plain);
+    // Only the underline differs: the rows above the baseline are the same.
+    const int baseline = (25 + QFontMetrics(Panel().font()).ascent() - QFontMetrics(Panel().font()).descent()) / 2;
+    EXPECT_EQ(underlined.copy(0, 0, 200, baseline), plain.copy(0, 0, 200, baseline));
+}
+
+TEST_F(MainWindowTest, APanelCutsALongCaptionAtBothEdgesAndKeepsItsBevel)
+{
+    const QImage narrow = PanelPicture(QString(60, QLatin1Char('W')), 41);
+    const QImage bare = PanelPicture(QString(), 41);
+    // The bevel stays as drawn without a caption; the text reaches both edges.
+    for (int x = 0; x < 41; ++x) {
+        EXPECT_EQ(narrow.pixel(x, 0), bare.pixel(x, 0));
+        EXPECT_EQ(narrow.pixel(x, 24), bare.pixel(x, 24));
+    }
+    for (int y = 0; y < 25; ++y) {
+        EXPECT_EQ(narrow.pixel(0, y), bare.pixel(0, y));
+        EXPECT_EQ(narrow.pixel(40, y), bare.pixel(40, y));
+    }
+    const auto inkInColumn = [&](int x) {
+        for (int y = 1; y < 24; ++y)
+            if (narrow.pixel(x, y) != bare.pixel(x, y))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInColumn(1));
+    EXPECT_TRUE(inkInColumn(39));
+}
+} // namespace

@@ -1,0 +1,67 @@
+#include "MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct SeenBox {
+    bool found = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QPoint centre;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Looks at the modal box once it is up, then presses its only button.
+void InspectAndCloseModalBox(SeenBox& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.found = true;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        seen.centre = box->frameGeometry().center();
+        box->buttons().front()->click();
+    });
+}
+
+TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
+{
+    SetErrorBoxHandler(nullptr);
+    SeenBox seen;
+    InspectAndCloseModalBox(seen);
+    ShowErrorBox("Fehler", "first\rsecond\rthird");
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.caption, "Fehler");
+    EXPECT_EQ(seen.text, "first\nsecond\nthird"); // each lone CR breaks the line
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
+}
+
+TEST(MessageBoxes, ErrorBoxShowsMarkupAsText)
+{
+    SetErrorBoxHandler(nullptr);
+    SeenBox seen;
+    InspectAndCloseModalBox(seen);
+    ShowErrorBox("Velmora", "<b>not bold</b>");
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // closed again
+}
+} // namespace

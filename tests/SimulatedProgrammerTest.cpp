@@ -1,0 +1,185 @@
+#include "SimulatedProgrammer.h"
+
+#include "PortIo.h"
+#include "PortSet.h"
+#include "ShiftChains.h"
+#include "SimulatedBus.h"
+#include "TimerCount.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+using std::chrono::nanoseconds;
+
+constexpr std::uint16_t Data = 0x378;
+constexpr std::uint16_t Status = 0x379;
+constexpr std::uint16_t Control = 0x37A;
+
+// The four bits a status byte carries, read the way the PC side reads them: SELECT,
+// PAPER END, the complement of BUSY and ACK as bits 3 to 0.
+std::uint8_t NibbleOf(std::uint8_t status)
+{
+    return static_cast<std::uint8_t>(((status >> 4) & 1) << 3 | ((status >> 5) & 1) << 2 |
+                                     (((status >> 7) & 1) ^ 1) << 1 | ((status >> 6) & 1));
+}
+
+class SimulatedProgrammerTest : public ::testing::Test {
+protected:
+    nanoseconds time{1'000};
+    SimulatedBus bus;
+    SimulatedProgrammer programmer{bus, Data, [this] { return time += nanoseconds(100); }};
+};
+
+TEST_F(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWhileLow)
+{
+    for (const std::uint8_t byte : {0xA5, 0x00, 0xFF, 0x1E, 0x80, 0x01}) {
+        SCOPED_TRACE(int(byte));
+        if (byte != SimulatedProgrammer::DefaultPresentedByte)
+            programmer.setPresentedByte(byte);
+        bus.out(Control, 0x0F);
+        EXPECT_EQ(NibbleOf(bus.in(Status)), byte >> 4);
+        bus.out(Control, 0x0B);
+        EXPECT_EQ(NibbleOf(bus.in(Status)), byte & 0x0F);
+        EXPECT_EQ(bus.in(Status) & 0x0F, 0x0F);
+    }
+}
+
+TEST_F(SimulatedProgrammerTest, StartsWithA5AndTheRegistersOfTheBus)
+{
+    EXPECT_EQ(programmer.presentedByte(), 0xA5);
+    EXPECT_FALSE(programmer.initHigh());
+    EXPECT_EQ(programmer.presentedNibble(), 0x5);
+    EXPECT_EQ(programmer.levels(), ConnectorLevels(0x00, 0x00, 0x5));
+}
+
+TEST_F(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
+{
+    for (const std::uint16_t base : {0x278, 0x3BC, 0x2BC}) {
+        bus.out(base, 0x20);
+        bus.out(base, 0x60);
+        bus.out(base + 2, 0x0F);
+        EXPECT_EQ(bus.in(base + 1), 0x7F) << base;
+    }
+    EXPECT_EQ(programmer.upperChain().shiftRegister(), 0x00);
+    EXPECT_FALSE(programmer.initHigh());
+    EXPECT_TRUE(programmer.trace().changes().empty());
+}
+
+TEST_F(SimulatedProgrammerTest, DataWritesDriveBothChains)
+{
+    for (const std::uint8_t value : {0x22, 0x66, 0x22, 0x33, 0x22, 0xAA})
+        bus.out(Data, value);
+    EXPECT_EQ(programmer.upperChain().latch(), 0x01);
+    EXPECT_EQ(programmer.lowerChain().latch(), 0x01);
+    EXPECT_TRUE(programmer.upperChain().outputEnabled());
+    EXPECT_TRUE(programmer.lowerChain().outputEnabled());
+    EXPECT_EQ(programmer.timing().measuredWaits(), 10);
+}
+
+TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
+{
+    bus.out(Data, 0x00);    // changes nothing
+    bus.out(Data, 0x01);    // at 1,300
+    bus.out(Control, 0x04); // at 1,400: INIT high, STROBE, AUTOFEED, SELECT IN stay high; upper half A shows
+    programmer.setPresentedByte(0x35); // at 1,500: upper half 3
+    programmer.setPresentedByte(0x3C); // the upper half stays: no change
+    const auto& changes = programmer.trace().changes();
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(programmer.trace().start(), nanoseconds(1'100));
+    EXPECT_EQ(changes[0].at, nanoseconds(1'300));
+    EXPECT_EQ(changes[0].levels, ConnectorLevels(0x01, 0x00, 0x5));
+    EXPECT_EQ(changes[1].at, nanoseconds(1'400));
+    EXPECT_EQ(changes[1].levels, ConnectorLevels(0x01, 0x04, 0xA));
+    EXPECT_EQ(changes[2].at, nanoseconds(1'500));
+    EXPECT_EQ(changes[2].levels, ConnectorLevels(0x01, 0x04, 0x3));
+}
+
+TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
+{
+    int told = 0;
+    programmer.setChangeListener([&told] { ++told; });
+    bus.out(Data, 0x10);
+    bus.out(Control, 0x04);
+    bus.in(Status);
+    programmer.setPresentedByte(0x11);
+    bus.out(0x278, 0x10);
+    EXPECT_EQ(told, 4);
+}
+
+// A timer count that falls by one step at every read, and a clock that moves on by
+// one step of the count at every read: each delay then lasts exactly its reads. At
+// read jumpAt the count jumps 40 steps down at once, which ends the delay that is
+// waiting for its target early (or shortens the long one by 40 steps).
+struct ScriptedTimer {
+    int jumpAt = -1;
+    std::int64_t reads = 0;
+    std::uint16_t count = 60'000;
+
+    std::uint16_t read()
+    {
+        if (++reads == jumpAt)
+            count = static_cast<std::uint16_t>(count - 40);
+        return count--;
+    }
+    nanoseconds now() const { return nanoseconds(reads * 1'000'000'000 / static_cast<std::int64_t>(TimerHz)); }
+};
+
+TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
+{
+    struct Case {
+        int jumpAt;
+        std::optional<WaitKind> shortWait;
+    };
+    // A short delay takes 31 reads, the long one 191: reads 1 to 31 are the wait
+    // before the first clock, 32 to 62 the first clock high, 63 to 93 the clock low
+    // after it; the store pulse takes reads 745 to 935, the wait before the final
+    // line 936 to 966.
+    const Case cases[] = {
+        {-1, std::nullopt},
+        {10, WaitKind::BitSetup},
+        {41, WaitKind::ClockHigh},
+        {72, WaitKind::ClockLow},
+        {800, WaitKind::StorePulse},
+        {950, WaitKind::StoreToFinal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jumpAt);
+        ScriptedTimer timer{c.jumpAt};
+        SetTimerCountSource([&timer] { return timer.read(); });
+        SimulatedBus bus;
+        SimulatedProgrammer programmer(bus, Data, [&timer] { return timer.now(); });
+        UsePortBus(&bus);
+        SelectPortRow(1);
+        SendHighChain(0x5A);
+        UsePortBus(nullptr);
+        SetTimerCountSource(nullptr);
+
+        EXPECT_EQ(programmer.upperChain().latch(), 0x5A);
+        const TimingWatch& watch = programmer.timing();
+        ASSERT_TRUE(watch.lastTransfer());
+        EXPECT_EQ(watch.lastTransfer()->kind, TransferKind::UpperShift);
+        EXPECT_TRUE(watch.lastTransfer()->complete);
+        EXPECT_EQ(watch.measuredWaits(), 26);
+        EXPECT_EQ(watch.shortfalls(), c.shortWait ? 1 : 0);
+        for (const MeasuredWait& wait : watch.lastTransfer()->waits) {
+            if (wait.shortfall) {
+                EXPECT_EQ(wait.kind, c.shortWait) << RuleFor(wait.kind).name;
+            }
+        }
+    }
+}
+
+TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
+{
+    SimulatedBus bus;
+    nanoseconds time{0};
+    auto programmer = std::make_unique<SimulatedProgrammer>(bus, Data, [&time] { return ++time; });
+    programmer.reset();
+    bus.out(Data, 0x5A);
+    bus.out(Status, 0x33);
+    EXPECT_EQ(bus.in(Status), 0x33);
+}
+} // namespace

@@ -1,0 +1,181 @@
+#include "Panel.h"
+#include "PortSet.h"
+#include "StepActions.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+using Kind = SimulatedBus::Access::Kind;
+
+// What the status lines show at the two reads of step 11: the upper half 0x7 (PAPER
+// END, BUSY pin and ACK high, ERROR set) at the first, the lower half 0x8 (SELECT)
+// at the second, so the halves swapped would show "87".
+constexpr std::uint8_t StatusWhileInitHigh = 0x68;
+constexpr std::uint8_t StatusWhileInitLow = 0x90;
+
+struct AfterStep {
+    int step;
+    std::uint8_t data;
+    std::uint8_t control;
+    std::optional<QString> shown;
+};
+
+// The registers after each step of one pass from start, on a port that reads back
+// all eight bits written.
+const AfterStep Pass[] = {
+    {1, 0x00, 0xFF, std::nullopt},  {2, 0xF0, 0xFF, std::nullopt},  {3, 0x0F, 0xFF, std::nullopt},
+    {4, 0x0F, 0xFF, "0F"},          {5, 0xA0, 0xFF, std::nullopt},  {6, 0x80, 0xFF, std::nullopt},
+    {7, 0x0A, 0xFF, std::nullopt},  {8, 0x08, 0xFF, std::nullopt},  {9, 0x08, 0xFF, std::nullopt},
+    {10, 0x08, 0x0B, std::nullopt}, {11, 0x08, 0x0B, "78"},         {12, 0x08, 0x0B, std::nullopt},
+    {13, 0x08, 0x0A, std::nullopt}, {14, 0x08, 0x0B, std::nullopt},
+};
+
+class StepActionsTest : public WindowFixture {
+protected:
+    StepActionsTest()
+    {
+        writeStepFile(FullPassStepFile());
+        bus.scriptStatus({StatusWhileInitHigh, StatusWhileInitLow});
+    }
+
+    void expectStepShown(int step)
+    {
+        EXPECT_EQ(window->Panel1->caption(), QString::number(step));
+        EXPECT_EQ(window->Panel2->caption(), QStringLiteral("Title %1").arg(step));
+    }
+
+    void expectResult(const std::optional<QString>& shown)
+    {
+        EXPECT_EQ(window->P_result->caption(), shown.value_or(QString()));
+        EXPECT_EQ(window->P_result->isVisible(), shown.has_value());
+        EXPECT_EQ(window->Label1->isVisible(), shown.has_value());
+    }
+
+    void expectRegisters(const AfterStep& after)
+    {
+        EXPECT_EQ(bus.registerValue(PortSet.DataPort), after.data);
+        EXPECT_EQ(bus.registerValue(PortSet.ControlPort), after.control);
+    }
+
+    // The values written to the control register since the record was last cleared.
+    std::vector<std::uint8_t> controlWrites() const
+    {
+        std::vector<std::uint8_t> values;
+        for (const auto& access : bus.accesses())
+            if (access.kind == Kind::Out && access.address == PortSet.ControlPort)
+                values.push_back(access.value);
+        return values;
+    }
+};
+
+TEST_F(StepActionsTest, OnePassLeavesTheRegistersAndResultsOfEachStepAndEndsWithNextDisabled)
+{
+    show();
+    ASSERT_TRUE(boxes.empty());
+    for (const auto& after : Pass) {
+        SCOPED_TRACE(after.step);
+        if (after.step > 1)
+            clickNext();
+        expectStepShown(after.step);
+        expectRegisters(after);
+        expectResult(after.shown);
+        EXPECT_EQ(window->BT_next->isEnabled(), after.step < 14);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StepActionsTest, StepFourReadsTheDataRegisterItself)
+{
+    show();
+    walkTo(3);
+    bus.clearAccesses();
+    clickNext();
+    const std::vector<SimulatedBus::Access> expected{{Kind::In, PortSet.DataPort, 0x0F}};
+    EXPECT_EQ(bus.accesses(), expected);
+}
+
+TEST_F(StepActionsTest, StepElevenRaisesInitThenReadsTheUpperHalfAndTheLowerHalfWithInitLow)
+{
+    show();
+    walkTo(10);
+    bus.clearAccesses();
+    clickNext();
+    // Step 11 raises INIT itself, the read raises it again and lowers it.
+    EXPECT_EQ(controlWrites(), (std::vector<std::uint8_t>{0x0F, 0x0F, 0x0B}));
+    std::vector<std::uint8_t> controlAtStatusReads;
+    std::uint8_t control = 0x0B;
+    for (const auto& access : bus.accesses()) {
+        if (access.address == PortSet.ControlPort && access.kind == Kind::Out)
+            control = access.value;
+        if (access.address == PortSet.StatusPort)
+            controlAtStatusReads.push_back(control);
+    }
+    EXPECT_EQ(controlAtStatusReads, (std::vector<std::uint8_t>{0x0F, 0x0B}));
+    expectResult(QStringLiteral("78"));
+}
+
+TEST_F(StepActionsTest, AShownResultDisappearsAtTheNextNext)
+{
+    show();
+    for (const int step : {4, 11}) {
+        SCOPED_TRACE(step);
+        walkTo(step);
+        ASSERT_TRUE(window->P_result->isVisible());
+        clickNext();
+        expectResult(std::nullopt);
+    }
+}
+
+TEST_F(StepActionsTest, NextStaysDisabledAfterThePassWhenAPortSelectionShowsStepOneAgain)
+{
+    show();
+    walkTo(14);
+    ASSERT_FALSE(window->BT_next->isEnabled());
+    for (QAction* item : {window->LPT21, window->LPT11}) {
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        expectStepShown(1);
+        expectRegisters(Pass[0]);
+        EXPECT_FALSE(window->BT_next->isEnabled());
+        clickNext();
+        expectStepShown(1);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StepActionsTest, APortSelectionMidwayRestartsTheActionsOnTheNewPortAndLeavesTheOldOne)
+{
+    show();
+    walkTo(6);
+    window->LPT31->trigger();
+    expectStepShown(1);
+    EXPECT_EQ(PortSet.DataPort, 0x3BC);
+    expectRegisters(Pass[0]);
+    EXPECT_EQ(bus.registerValue(0x378), 0x80);
+    EXPECT_EQ(bus.registerValue(0x37A), 0xFF);
+    clickNext();
+    expectRegisters(Pass[1]);
+    EXPECT_EQ(bus.registerValue(0x378), 0x80);
+}
+
+TEST_F(StepActionsTest, StepsWithoutAnActionTouchNeitherThePortNorTheWindow)
+{
+    show();
+    for (const std::int32_t step : {1, 9, 12, 0, 15, -1, 1000}) {
+        SCOPED_TRACE(step);
+        bus.clearAccesses();
+        StepAction(*window, step);
+        EXPECT_TRUE(bus.accesses().empty());
+        expectResult(std::nullopt);
+        EXPECT_TRUE(window->BT_next->isEnabled());
+    }
+}
+} // namespace

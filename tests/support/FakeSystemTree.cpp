@@ -1,0 +1,76 @@
+#include "FakeSystemTree.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr fs::perms Walkable = fs::perms(0755);
+
+fs::path MakeTempRoot()
+{
+    std::string pattern = (fs::temp_directory_path() / "velmora-tree-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    fs::permissions(pattern, Walkable);
+    return pattern;
+}
+} // namespace
+
+FakeSystemTree::FakeSystemTree() : root(MakeTempRoot())
+{
+    makeDirs(procRoot());
+    makeDirs(devRoot());
+    makeDirs(sysRoot());
+}
+
+FakeSystemTree::~FakeSystemTree()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+fs::path FakeSystemTree::kernelPortDir(int number) const
+{
+    return procRoot() / "sys/dev/parport" / ("parport" + std::to_string(number));
+}
+
+void FakeSystemTree::addKernelPort(int number, const std::string& baseAddr, const std::string& active) const
+{
+    write(fs::relative(kernelPortDir(number) / "base-addr", root), baseAddr);
+    setActive(number, active);
+}
+
+void FakeSystemTree::setActive(int number, const std::string& active) const
+{
+    write(fs::relative(kernelPortDir(number) / "devices/active", root), active);
+}
+
+fs::path FakeSystemTree::addNode(int number, fs::perms mode) const
+{
+    const fs::path node = devRoot() / ("parport" + std::to_string(number));
+    write(fs::relative(node, root), "");
+    fs::permissions(node, mode);
+    return node;
+}
+
+void FakeSystemTree::write(const fs::path& relative, const std::string& text) const
+{
+    const fs::path file = root / relative;
+    makeDirs(file.parent_path());
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream << text;
+    if (!stream.flush())
+        throw std::runtime_error("cannot write " + file.string());
+    fs::permissions(file, fs::perms(0644));
+}
+
+void FakeSystemTree::makeDirs(const fs::path& dir) const
+{
+    fs::create_directories(dir);
+    for (fs::path walked = dir; walked != root && walked.has_parent_path(); walked = walked.parent_path())
+        fs::permissions(walked, Walkable);
+}

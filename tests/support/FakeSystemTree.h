@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A temporary folder that stands in for /proc, /dev and /sys, removed with the object.
+// Everything in it can be walked and read by any user, so that an unprivileged child
+// process meets only the refusals a test sets up.
+class FakeSystemTree {
+public:
+    FakeSystemTree();
+    ~FakeSystemTree();
+    FakeSystemTree(const FakeSystemTree&) = delete;
+    FakeSystemTree& operator=(const FakeSystemTree&) = delete;
+
+    std::filesystem::path procRoot() const { return root / "proc"; }
+    std::filesystem::path devRoot() const { return root / "dev"; }
+    std::filesystem::path sysRoot() const { return root / "sys"; }
+
+    // /proc/sys/dev/parport/parportN with its base-addr and devices/active texts.
+    void addKernelPort(int number, const std::string& baseAddr, const std::string& active = "none\n") const;
+    void setActive(int number, const std::string& active) const;
+    // /dev/parportN as a regular file with the mode given.
+    std::filesystem::path addNode(int number, std::filesystem::perms mode = std::filesystem::perms(0666)) const;
+    // Writes a file below the root, making its folders.
+    void write(const std::filesystem::path& relative, const std::string& text) const;
+    std::filesystem::path kernelPortDir(int number) const;
+
+private:
+    void makeDirs(const std::filesystem::path& dir) const;
+    std::filesystem::path root;
+};

@@ -1,0 +1,26 @@
+#include "SimWindowFixture.h"
+
+#include <QCoreApplication>
+
+SimWindowFixture::~SimWindowFixture()
+{
+    SetTimerCountSource(nullptr);
+}
+
+void SimWindowFixture::nextStep()
+{
+    clickNext();
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::size_t> SimWindowFixture::wholePass()
+{
+    show();
+    device.show();
+    std::vector<std::size_t> accessesAfterStep{bus.accesses().size()};
+    for (int step = 2; step <= 14; ++step) {
+        nextStep();
+        accessesAfterStep.push_back(bus.accesses().size());
+    }
+    return accessesAfterStep;
+}

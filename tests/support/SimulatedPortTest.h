@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PortIo.h"
+#include "PortSet.h"
+#include "SimulatedBus.h"
+
+#include <gtest/gtest.h>
+
+// A test on a simulated port: the bus behind PortOut and PortIn for the test's
+// life, and port row 1 selected again afterwards.
+class SimulatedPortTest : public ::testing::Test {
+protected:
+    SimulatedPortTest() { UsePortBus(&bus); }
+    ~SimulatedPortTest() override
+    {
+        UsePortBus(nullptr);
+        SelectPortRow(1);
+    }
+    SimulatedBus bus;
+};

@@ -1,0 +1,24 @@
+#include "CapabilityCheck.h"
+
+#include "CheckLog.h"
+#include "InstalledBus.h"
+#include "SystemPortBus.h"
+#include "PortIo.h"
+#include "PortSet.h"
+#include "RawIoCapability.h"
+
+void CheckWithoutRawIoCapability()
+{
+    Expect(HasRawIoCapability(), "root starts with CAP_SYS_RAWIO");
+    DropRawIoCapability();
+    Expect(!HasRawIoCapability(), "CAP_SYS_RAWIO dropped");
+    InstalledBus<SystemPortBus> bus;
+    SelectPortRow(3);
+    ExpectPortAccessFault("LPT3 @3BC by direct I/O without CAP_SYS_RAWIO", ResetLines);
+    ExpectPortAccessFault("LPT3 @3BC refused again on the next access", [] { PortIn(PortSet.StatusPort); });
+    SelectPortRow(1);
+    ResetLines();
+    PortOut(PortSet.DataPort, 0xA5);
+    ExpectByte("LPT1 @378 through ppdev without CAP_SYS_RAWIO, a data byte written reads back",
+               PortIn(PortSet.DataPort), 0xA5);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs checks in a child process, which starts with this process's state but not
+// its later changes (a capability dropped there stays dropped there), and reports
+// whether all of them passed there.
+void RunChecksInChild(const std::string& group, const std::function<void()>& checks);

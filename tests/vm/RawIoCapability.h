@@ -1,0 +1,9 @@
+#pragma once
+
+// Takes CAP_SYS_RAWIO out of this process's effective, permitted and inheritable
+// sets for good, as a user without the capability runs. Port grants made before
+// stay. Throws std::system_error where the kernel refuses.
+void DropRawIoCapability();
+
+// Whether CAP_SYS_RAWIO is in this process's effective set.
+bool HasRawIoCapability();

@@ -1,0 +1,14 @@
+#include "TraceMarks.h"
+
+#include "PortIo.h"
+#include "PortSet.h"
+
+namespace {
+constexpr std::uint8_t MarkLead = 0xC3;
+}
+
+void MarkTrace(TraceMark mark)
+{
+    PortOut(PortSet.DataPort, MarkLead);
+    PortOut(PortSet.DataPort, static_cast<std::uint8_t>(mark));
+}

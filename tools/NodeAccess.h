@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Problem.h"
+
+#include <filesystem>
+#include <optional>
+
+// Whether this user may read and write the device node, checked without opening it;
+// where not, the problem with the node's group and how to join it.
+std::optional<Problem> NodeAccessProblem(const std::filesystem::path& node);
