@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -103,6 +105,24 @@ TEST_F(MainWindowTest, DescriptionBoxScrollsVerticallyWrapsAndIsEditable)
     EXPECT_EQ(main.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(main.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_FALSE(main.Memo1->isReadOnly());
+}
+
+TEST_F(MainWindowTest, DescriptionLinesWrapAtTheBoxWidthEvenInsideALongWord)
+{
+    TMain& main = show();
+    const QStringList lines{QString(40, QLatin1Char('x')) + " " + QString(200, QLatin1Char('y')),
+                            QString(300, QLatin1Char('W'))};
+    main.clearDescription();
+    for (const QString& line : lines)
+        main.appendDescription(line);
+    QApplication::processEvents();
+    const int width = main.Memo1->viewport()->width();
+    for (QTextBlock block = main.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 1) << block.text().left(10).toStdString();
+        for (int index = 0; index < layout->lineCount(); ++index)
+            EXPECT_LE(layout->lineAt(index).naturalTextWidth(), width);
+    }
 }
 
 TEST_F(MainWindowTest, FocusStartsOnQuitAndTabCyclesQuitNextDescription)
