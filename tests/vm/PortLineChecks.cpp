@@ -3,10 +3,10 @@
 #include "CheckLog.h"
 #include "PortIo.h"
 #include "PortSet.h"
-#include "ShiftChains.h"
-#include "StatusRead.h"
+#include "StepPortActions.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,10 +23,9 @@ constexpr std::uint8_t StatusByteOfEmulatedPort = 0xB9;
 
 using Shown = std::optional<std::uint8_t>;
 
+// Each step's port work is the program's own; these are the lines it must leave.
 struct StepCase {
     std::int32_t step;
-    // Does the step's port action; gives the byte the step shows, if it shows one.
-    std::function<Shown()> action;
     std::uint8_t data;         // data register after the step
     std::uint8_t controlLines; // control bits 0..3 after the step
     Shown shown;
@@ -35,20 +34,10 @@ struct StepCase {
 const std::vector<StepCase>& StepCases()
 {
     static const std::vector<StepCase> cases{
-        {1, []() -> Shown { ResetLines(); return {}; }, 0x00, 0x0F, {}},
-        {2, []() -> Shown { PortOut(PortSet.DataPort, 0xF0); return {}; }, 0xF0, 0x0F, {}},
-        {3, []() -> Shown { PortOut(PortSet.DataPort, 0x0F); return {}; }, 0x0F, 0x0F, {}},
-        {4, []() -> Shown { return PortIn(PortSet.DataPort); }, 0x0F, 0x0F, 0x0F},
-        {5, []() -> Shown { SendHighChain(0x55); return {}; }, 0xA0, 0x0F, {}},
-        {6, []() -> Shown { SendHighChain(0xAA); return {}; }, 0x80, 0x0F, {}},
-        {7, []() -> Shown { SendLowChain(0x55); return {}; }, 0x0A, 0x0F, {}},
-        {8, []() -> Shown { SendLowChain(0xAA); return {}; }, 0x08, 0x0F, {}},
-        {10, []() -> Shown { ClearPortBits(PortSet.ControlPort, ControlInitAndUpperBits); return {}; }, 0x08, 0x0B,
-         {}},
-        {11, []() -> Shown { SetPortBits(PortSet.ControlPort, ControlInit); return ReadStatusByte(); },
-         0x08, 0x0B, StatusByteOfEmulatedPort},
-        {13, []() -> Shown { ClearPortBits(PortSet.ControlPort, ControlStrobe); return {}; }, 0x08, 0x0A, {}},
-        {14, []() -> Shown { SetPortBits(PortSet.ControlPort, ControlStrobe); return {}; }, 0x08, 0x0B, {}},
+        {1, 0x00, 0x0F, {}},  {2, 0xF0, 0x0F, {}},  {3, 0x0F, 0x0F, {}},  {4, 0x0F, 0x0F, 0x0F},
+        {5, 0xA0, 0x0F, {}},  {6, 0x80, 0x0F, {}},  {7, 0x0A, 0x0F, {}},  {8, 0x08, 0x0F, {}},
+        {9, 0x08, 0x0F, {}},  {10, 0x08, 0x0B, {}}, {11, 0x08, 0x0B, StatusByteOfEmulatedPort},
+        {12, 0x08, 0x0B, {}}, {13, 0x08, 0x0A, {}}, {14, 0x08, 0x0B, {}},
     };
     return cases;
 }
@@ -69,8 +58,13 @@ void ExpectDataDriven(const std::string& port, const char* when)
 
 void CheckStep(const std::string& port, const StepCase& stepCase, const ControlRegisterReader& portControl)
 {
-    const Shown shown = stepCase.action();
+    // The pass starts on the reset lines, as after a port selection.
+    if (stepCase.step == 1)
+        ResetLines();
+    const StepPortOutcome outcome = StepPortAction(stepCase.step);
+    const Shown shown = outcome.shown;
     const std::string step = port + " step " + std::to_string(stepCase.step);
+    Expect(outcome.endsPass == (stepCase.step == 14), step + ", ends the pass only at step 14");
     ExpectByte(step + ", data register", PortIn(PortSet.DataPort), stepCase.data);
     ExpectByte(step + ", control lines on the bus", PortIn(PortSet.ControlPort) & ControlLines,
                stepCase.controlLines);

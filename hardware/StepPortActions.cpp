@@ -1,0 +1,49 @@
+#include "StepPortActions.h"
+
+#include "PortIo.h"
+#include "PortSet.h"
+#include "ShiftChains.h"
+#include "StatusRead.h"
+
+StepPortOutcome StepPortAction(std::int32_t step)
+{
+    switch (step) {
+    case 2:
+        PortOut(PortSet.DataPort, 0xF0);
+        return {};
+    case 3:
+        PortOut(PortSet.DataPort, 0x0F);
+        return {};
+    case 4:
+        // What the data register gives back of the 0x0F written in step 3.
+        return {PortIn(PortSet.DataPort)};
+    case 5:
+        SendHighChain(0x55);
+        return {};
+    case 6:
+        SendHighChain(0xAA);
+        return {};
+    case 7:
+        SendLowChain(0x55);
+        return {};
+    case 8:
+        SendLowChain(0xAA);
+        return {};
+    case 10:
+        ClearPortBits(PortSet.ControlPort, ControlInitAndUpperBits);
+        return {};
+    case 11:
+        SetPortBits(PortSet.ControlPort, ControlInit);
+        return {ReadStatusByte()};
+    case 13:
+        ClearPortBits(PortSet.ControlPort, ControlStrobe);
+        return {};
+    case 14:
+        // The end of the pass: only a new start of the program enables Next again.
+        SetPortBits(PortSet.ControlPort, ControlStrobe);
+        return {std::nullopt, true};
+    default:
+        // Steps 1, 9 and 12 leave the port as it is; so does any other number.
+        return {};
+    }
+}
