@@ -30,6 +30,9 @@ void Control(int fd, unsigned long request, void* argument)
         throw PortAccessFault();
 }
 
+// The holder was read just before, so the claim does not wait for another program;
+// one that claims the port in between still makes PPCLAIM sleep, which ppdev gives
+// no way to avoid.
 void ClaimForward(int fd)
 {
     Control(fd, PPCLAIM, nullptr);

@@ -1,7 +1,5 @@
 #include "TimerCount.h"
 
-#include <time.h>
-
 namespace {
 TimerCountSource countSource;
 
@@ -20,9 +18,8 @@ std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic)
 
 std::chrono::nanoseconds MonotonicNow()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    // The steady clock is the system's monotonic clock.
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 std::uint16_t ReadTimerCount()

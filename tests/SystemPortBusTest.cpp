@@ -35,6 +35,12 @@ std::string Lpt1Faults(const FakeSystemTree& tree)
     return FaultOf([&] { bus.out(0x378, 0x00); }) + " / " + FaultOf([&] { bus.in(0x37A); });
 }
 
+std::ptrdiff_t OpenDescriptors()
+{
+    const std::filesystem::directory_iterator fds("/proc/self/fd");
+    return std::distance(begin(fds), end(fds));
+}
+
 const std::string BothRefused = std::string(Refused) + " / " + Refused;
 
 struct RefusalCase {
@@ -68,7 +74,9 @@ TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
         SCOPED_TRACE(c.what);
         FakeSystemTree tree;
         c.setUp(tree);
+        const auto openBefore = OpenDescriptors();
         EXPECT_EQ(Lpt1Faults(tree), BothRefused);
+        EXPECT_EQ(OpenDescriptors(), openBefore); // a refused node is closed again
     }
 }
 

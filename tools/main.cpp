@@ -34,7 +34,11 @@ int main(int argc, char* argv[])
         std::cout << "velmora-ports " VELMORA_VERSION "\n";
         return 0;
     }
-    if (argc != 1) {
+    if (argc > 2) {
+        std::cerr << "velmora-ports: too many arguments\n" << Usage;
+        return 2;
+    }
+    if (argc == 2) {
         std::cerr << "velmora-ports: unknown argument " << argv[1] << '\n' << Usage;
         return 2;
     }

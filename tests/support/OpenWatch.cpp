@@ -8,8 +8,11 @@
 
 OpenWatch::OpenWatch(const std::filesystem::path& file) : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    if (fd < 0 || inotify_add_watch(fd, file.c_str(), IN_OPEN) < 0)
-        throw std::runtime_error("cannot watch " + file.string());
+    if (fd >= 0 && inotify_add_watch(fd, file.c_str(), IN_OPEN) >= 0)
+        return;
+    if (fd >= 0)
+        close(fd);
+    throw std::runtime_error("cannot watch " + file.string());
 }
 
 OpenWatch::~OpenWatch()

@@ -22,7 +22,8 @@ constexpr auto RefusalLimit = std::chrono::seconds(1);
 // program with it.
 constexpr unsigned WaitLimitSeconds = 10;
 
-pid_t holderToKill = -1;
+// Read by the alarm handler.
+volatile sig_atomic_t holderToKill = -1;
 
 void EndWaitForPort(int)
 {
