@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Delays.h"
 #include "ShiftChainModel.h"
 
 #include <array>
@@ -28,14 +29,14 @@ struct WaitRule {
 };
 
 inline constexpr std::array<WaitRule, 8> WaitRules{{
-    {WaitKind::BitSetup, "bit line before clock", 30},
-    {WaitKind::ClockHigh, "clock high", 30},
-    {WaitKind::ClockLow, "clock low", 30},
-    {WaitKind::StorePulse, "store pulse", 190},
-    {WaitKind::StoreToFinal, "store to final", 30},
-    {WaitKind::InitHighBeforeRead, "INIT high before read", 190},
-    {WaitKind::ReadToInitLow, "read before INIT low", 190},
-    {WaitKind::InitLowBeforeRead, "INIT low before read", 190},
+    {WaitKind::BitSetup, "bit line before clock", ShortDelaySpan},
+    {WaitKind::ClockHigh, "clock high", ShortDelaySpan},
+    {WaitKind::ClockLow, "clock low", ShortDelaySpan},
+    {WaitKind::StorePulse, "store pulse", LongDelaySpan},
+    {WaitKind::StoreToFinal, "store to final", ShortDelaySpan},
+    {WaitKind::InitHighBeforeRead, "INIT high before read", LongDelaySpan},
+    {WaitKind::ReadToInitLow, "read before INIT low", LongDelaySpan},
+    {WaitKind::InitLowBeforeRead, "INIT low before read", LongDelaySpan},
 }};
 
 const WaitRule& RuleFor(WaitKind kind);

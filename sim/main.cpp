@@ -21,9 +21,12 @@ void PlaceBeside(QWidget& window, const QWidget& main)
 
 // Velmora on a simulated port with the programmer device on LPT1, and the device's
 // own window beside the main window.
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no command line: Qt sees the program name alone, so none of
+    // its own options (-reverse, -style, ...) can change the program.
+    int programNameOnly = 1;
+    QApplication application(programNameOnly, argv);
     SimulatedBus bus;
     SimulatedProgrammer programmer(bus, PortTable[0].base, MonotonicNow);
     UsePortBus(&bus);

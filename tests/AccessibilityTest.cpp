@@ -57,6 +57,7 @@ TEST_F(AccessibilityTest, NamesFollowStepAndResult)
     TMain& main = show();
     clickNext();
     EXPECT_EQ(ReadAloud(main.Panel1).name, QStringLiteral("2"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.Panel1)->text(QAccessible::Value), QStringLiteral("2"));
     EXPECT_EQ(ReadAloud(main.Panel2).name, QStringLiteral("R&D step"));
 
     ShowResult(main, 0x0F);

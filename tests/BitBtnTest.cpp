@@ -60,8 +60,8 @@ TEST_F(BitBtnTest, MainWindowButtonsCentrePictureAndCaptionTogetherFourPixelsApa
         // The caption's ink starts the spacing after the picture, plus the first
         // letter's side bearing.
         const int gap = drawn.caption.left() - drawn.picture.right() - 1;
-        EXPECT_GE(gap, BitBtn::Spacing);
-        EXPECT_LE(gap, BitBtn::Spacing + 2);
+        EXPECT_GE(gap, 4);
+        EXPECT_LE(gap, 4 + 2);
         // Picture and caption together stand in the middle.
         const int leftSpace = drawn.picture.left();
         const int rightSpace = button.width() - 1 - drawn.caption.right();

@@ -11,7 +11,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+        // The caption is both what the panel is called and what it holds now.
+        if ((kind == QAccessible::Name && widget()->accessibleName().isEmpty()) || kind == QAccessible::Value)
             return static_cast<const Panel*>(widget())->shownCaption();
         return QAccessibleWidget::text(kind);
     }

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no command line: Qt sees the program name alone, so none of
+    // its own options (-reverse, -style, ...) can change the program.
+    int programNameOnly = 1;
+    QApplication application(programNameOnly, argv);
     SystemPortBus ports;
     UsePortBus(&ports);
     return RunApplication(application);
