@@ -1,7 +1,13 @@
 // What the main window shows and reports for step files that are damaged, huge,
 // oddly encoded or not files at all, and that a Next is still answered after each.
 #include "Cp1252.h"
+#include "FaultReport.h"
 #include "Panel.h"
+#include "Sequence.h"
+#include "SequenceFaults.h"
+#include "SilentView.h"
+#include "StepFile.h"
+#include "Unprivileged.h"
 #include "WindowFixture.h"
 
 #include <QDir>
@@ -9,7 +15,7 @@
 
 #include <functional>
 #include <random>
-#include <unistd.h>
+#include <sstream>
 
 namespace {
 const QString StepFile = QStringLiteral("text.txt");
@@ -167,7 +173,8 @@ struct BadInput {
     WindowState afterNext;
     // What happens to text.txt between the start and the Next.
     Prepare betweenStartAndNext = Unchanged;
-    bool needsUserWithoutRoot = false;
+    // Root reads the file all the same: as root the row runs as nobody.
+    bool closedToRoot = false;
     friend void PrintTo(const BadInput& input, std::ostream* out) { *out << input.id; }
 };
 
@@ -208,7 +215,12 @@ const BadInput Inputs[] = {
     {"NoReadPermission",
      [](const TempWorkDir& dir) {
          dir.write(StepFile, ThreeSteps);
-         QFile::setPermissions(QDir(dir.path()).filePath(StepFile), QFileDevice::WriteOwner);
+         // The file is closed to everyone but root; its folder stays open to all.
+         if (!QFile::setPermissions(QDir(dir.path()).filePath(StepFile), {}) ||
+             !QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther))
+             throw std::runtime_error("cannot close text.txt");
      },
      With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), Unchanged, true},
     {"RemovedAfterStart", File(ThreeSteps), StepOne, StepTwo,
@@ -216,6 +228,25 @@ const BadInput Inputs[] = {
     {"ReplacedAfterStart", File(ThreeSteps), StepOne, StepTwo,
      File("#1\r\nOther first\r\nOther line\r\n#2\r\nOther second\r\n#3\r\n")},
 };
+
+// Records what the sequence shows, as the window's elements would hold it.
+class RecordingView final : public SilentView {
+public:
+    void setStepNumber(const QString& caption) override { shown.stepNumber = caption; }
+    void setStepTitle(const QString& caption) override { shown.title = caption; }
+    void clearDescription() override { shown.description.clear(); }
+    void appendDescription(const QString& line) override { shown.description.append(line); }
+    void showMissingFileBox(const QString& text) override { shown.boxes.push_back({"missing file", text}); }
+
+    WindowState shown;
+};
+
+std::string Printed(const WindowState& state)
+{
+    std::ostringstream out;
+    PrintTo(state, &out);
+    return out.str();
+}
 
 class BadInputTest : public WindowFixture, public testing::WithParamInterface<BadInput> {
 protected:
@@ -228,14 +259,47 @@ protected:
         boxes.clear();
         return now;
     }
+
+    // What the loader gives, then what the start and a Next show on a recording view
+    // with the boxes reported, each fault caught as the window's handlers catch it.
+    std::string loadStartAndNext()
+    {
+        std::string outcome;
+        try {
+            outcome = std::to_string(LoadStepFile(StepFile).size()) + " lines";
+        } catch (const FileOpenFault& fault) {
+            outcome = fault.what();
+        }
+        RecordingView view;
+        GuardEvent([&view] { StartSequence(view); });
+        outcome += "\n" + Printed(taken(view));
+        GuardEvent([&view] { NextStep(view); });
+        return outcome + "\n" + Printed(taken(view));
+    }
+
+    // The view's state with the boxes shown since the last call.
+    WindowState taken(RecordingView& view)
+    {
+        WindowState now = view.shown;
+        now.boxes.insert(now.boxes.end(), boxes.begin(), boxes.end());
+        view.shown.boxes.clear();
+        boxes.clear();
+        return now;
+    }
 };
 
 TEST_P(BadInputTest, LeavesItsStateAndAnswersTheNextClick)
 {
     const BadInput& input = GetParam();
-    if (input.needsUserWithoutRoot && ::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file without read permission";
     input.prepare(workDir);
+    if (input.closedToRoot && CanDropPrivileges()) {
+        // Without the window, which belongs to this process's root user.
+        const std::string expected = "Datei text.txt kann nicht ge\xC3\xB6" "ffnet werden\n" +
+                                     Printed(WindowState{"", "", {}, {CannotOpenBox}}) + "\n" +
+                                     Printed(WindowState{"2", "", {}, {IndexFault(1)}});
+        EXPECT_EQ(RunAsNobody([this] { return loadStartAndNext(); }), expected);
+        return;
+    }
     show();
     EXPECT_EQ(state(), input.afterStart);
     input.betweenStartAndNext(workDir);

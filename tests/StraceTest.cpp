@@ -1,126 +1,64 @@
-// A whole pass of the program under strace: it writes no file of its own and opens
-// nothing but its libraries and resources, text.txt and the port devices. What Qt
-// and fontconfig keep under the runtime folder and the user's cache is theirs.
+// Whole passes of the program under strace: they write no file of their own and open
+// nothing but their libraries and resources, text.txt and the port devices. One pass
+// runs on the simulated port, one on the machine's own ports as the program does.
+// Under root the passes run as nobody, so that no test drives a port of the machine.
+#include "FileAccessTrace.h"
 #include "TempWorkDir.h"
+#include "Unprivileged.h"
 #include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
+#include <functional>
 
 namespace {
-// One file system call of the trace: the paths it asks for, made absolute (not with
-// symbolic links resolved: a font folder may link elsewhere), and whether it may
-// change a file.
-struct FileAccess {
-    QString call;
-    QStringList paths;
-    bool writes;
-    bool succeeded;
-    QString line;
-};
-
-// Calls that change the file system whatever their flags.
-const QStringList ChangingCalls{"creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "unlink",
-                                "unlinkat", "rmdir", "truncate", "link", "linkat", "symlink", "symlinkat",
-                                "mknod", "mknodat", "chmod", "fchmodat", "chown", "fchownat", "utimensat"};
-const QStringList OpeningCalls{"open", "openat", "openat2"};
-
-QString TracedCalls()
-{
-    return (OpeningCalls + ChangingCalls).join(QLatin1Char(','));
-}
-
-// Turns a path of the trace into an absolute one: relative paths are relative to
-// the directory descriptor shown before them ("5</usr/share/fonts>") or to the
-// working directory.
-QString Absolute(const QString& path, const QString& directory, const QString& workDir)
-{
-    if (QDir::isAbsolutePath(path))
-        return QDir::cleanPath(path);
-    return QDir::cleanPath((directory.isEmpty() ? workDir : directory) + QLatin1Char('/') + path);
-}
-
-// Parses one line of `strace -y` output, such as
-//   openat(AT_FDCWD</tmp/w>, "text.txt", O_RDONLY|O_CLOEXEC) = 4</tmp/w/text.txt>
-std::optional<FileAccess> ParseLine(const QString& line, const QString& workDir)
-{
-    static const QRegularExpression shape(QStringLiteral(R"(^(\w+)\((.*)\)\s+=\s+(-?\d+))"));
-    static const QRegularExpression pathArgument(QStringLiteral(R"re((?:(?:(?:\d+|AT_FDCWD)<([^>]*)>|AT_FDCWD),\s*)?"((?:[^"\\]|\\.)*)")re"));
-    static const QRegularExpression writeFlags(QStringLiteral(R"(\bO_(WRONLY|RDWR|CREAT|TRUNC|TMPFILE)\b)"));
-    const QRegularExpressionMatch call = shape.match(line);
-    if (!call.hasMatch())
-        return std::nullopt;
-    FileAccess access{call.captured(1), {}, false, call.captured(3).toLongLong() >= 0, line};
-    const bool opens = OpeningCalls.contains(access.call);
-    if (!opens && !ChangingCalls.contains(access.call))
-        return std::nullopt;
-    const QString arguments = call.captured(2);
-    for (auto match = pathArgument.globalMatch(arguments); match.hasNext();) {
-        const QRegularExpressionMatch path = match.next();
-        access.paths.append(Absolute(path.captured(2), path.captured(1), workDir));
-    }
-    access.writes = !opens || writeFlags.match(arguments).hasMatch();
-    return access;
-}
-
-bool Under(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
-// Where the program may read: its libraries, the fonts and settings of Qt and
-// fontconfig, the time zone, what the C and sanitizer runtimes read of their own
-// process, text.txt and the port devices with the kernel's list of ports.
-bool MayRead(const QString& path, const QString& workDir)
-{
-    static const QStringList folders{"/lib", "/lib64", "/usr/lib", "/usr/lib64", "/usr/local/lib",
-                                     "/etc/fonts", "/usr/share/fonts", "/usr/local/share/fonts",
-                                     "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/qt6",
-                                     "/usr/share/X11", "/usr/share/locale", "/usr/share/zoneinfo", "/sys/devices/system/cpu",
-                                     "/proc/self", "/proc/thread-self", "/proc/sys/dev/parport"};
-    static const QStringList files{"/etc/ld.so.cache", "/etc/ld.so.preload", "/etc/localtime"};
-    static const QRegularExpression ownProcess(QStringLiteral(R"(^/proc/\d+(/|$))"));
-    static const QRegularExpression portDevice(QStringLiteral(R"(^/dev/parport\d+$)"));
-    return files.contains(path) || path == workDir + QStringLiteral("/text.txt") ||
-           std::any_of(folders.begin(), folders.end(), [&path](const QString& folder) { return Under(path, folder); }) ||
-           ownProcess.match(path).hasMatch() || portDevice.match(path).hasMatch();
-}
+const QString SystemBus = QStringLiteral("--system-bus");
 
 struct TracedPass {
     int exitCode = -1;
     QString output;
     std::vector<FileAccess> accesses;
+
+    bool any(const std::function<bool(const FileAccess&)>& test) const
+    {
+        return std::any_of(accesses.begin(), accesses.end(), test);
+    }
 };
+
+void SetPermissions(const QString& path, QFileDevice::Permissions permissions)
+{
+    if (!QFile::setPermissions(path, permissions))
+        throw std::runtime_error("cannot set the permissions of " + path.toStdString());
+}
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 class StraceTest : public ::testing::Test {
 protected:
     StraceTest()
     {
-        root = QDir(workDir.path()).canonicalPath();
-        home = root + QStringLiteral("/home");
-        runtime = root + QStringLiteral("/runtime");
-        if (!QDir().mkpath(home) || !QDir().mkpath(runtime) ||
-            !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        if (!QDir().mkpath(home) || !QDir().mkpath(runtime))
             throw std::runtime_error("cannot make the home and runtime folders");
+        SetPermissions(runtime, OwnerOnly);
         workDir.write(QStringLiteral("text.txt"), FullPassStepFile());
+        SetPermissions(stepFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        if (CanDropPrivileges()) {
+            SetPermissions(root, OwnerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther);
+            HandToNobody(home.toStdString());
+            HandToNobody(runtime.toStdString());
+        }
     }
 
-    // What Qt and fontconfig may write: the runtime folder and the user's cache.
-    bool MayWrite(const QString& path) const
-    {
-        return Under(path, runtime) || Under(path, home + QStringLiteral("/.cache"));
-    }
+    QString stepFile() const { return root + QStringLiteral("/text.txt"); }
 
     // Runs the whole pass under strace, every thread into its own trace file.
-    TracedPass Trace(const QStringList& passArguments) const
+    TracedPass trace(const QStringList& passArguments) const
     {
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
@@ -129,25 +67,14 @@ protected:
         if (!QDir().mkpath(traceFolder))
             throw std::runtime_error("cannot make the trace folder");
 
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The leak check stops the process's threads with ptrace, which strace holds.
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
-        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (qEnvironmentVariableIsSet(name))
-                environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
-
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(passEnvironment());
         process.setWorkingDirectory(root);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(strace, QStringList{"-ff", "-qq", "-y", "-o", traceFolder + QStringLiteral("/pass"), "-e", "trace=" + TracedCalls(),
-                                          QStringLiteral(WHOLE_PASS_PATH)} +
-                                  passArguments);
+        QStringList arguments{"-ff", "-qq", "-y", "-o", traceFolder + QStringLiteral("/pass"), "-e", "trace=" + TracedFileCalls()};
+        if (CanDropPrivileges())
+            arguments += {"-u", "nobody"};
+        process.start(strace, arguments + QStringList{QStringLiteral(WHOLE_PASS_PATH)} + passArguments);
         TracedPass pass;
         if (!process.waitForFinished(120000)) {
             process.kill();
@@ -161,59 +88,135 @@ protected:
             if (!file.open(QIODevice::ReadOnly))
                 throw std::runtime_error("cannot read the trace");
             for (const QByteArray& line : file.readAll().split('\n'))
-                if (auto access = ParseLine(QString::fromLocal8Bit(line), root))
+                if (auto access = ParseTraceLine(QString::fromLocal8Bit(line), root))
                     pass.accesses.push_back(*access);
         }
         return pass;
     }
 
-    // The accesses that the program may not make: a write outside the runtime folder
-    // and the cache, or an opened file outside what it may read.
-    QStringList Forbidden(const TracedPass& pass) const
+    QProcessEnvironment passEnvironment() const
     {
-        QStringList forbidden;
-        for (const FileAccess& access : pass.accesses) {
-            const bool allowed = std::all_of(access.paths.begin(), access.paths.end(), [&](const QString& path) {
-                return MayWrite(path) || (!access.writes && (!access.succeeded || MayRead(path, root)));
-            });
-            if (!allowed)
-                forbidden.append(access.line);
-        }
-        return forbidden;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The leak check stops the process's threads with ptrace, which strace holds.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
+        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (qEnvironmentVariableIsSet(name))
+                environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+        return environment;
     }
 
-    bool ReadTheStepFile(const TracedPass& pass) const
+    // The accesses that the rules do not allow.
+    QStringList forbidden(const TracedPass& pass) const
     {
-        const QString stepFile = root + QStringLiteral("/text.txt");
-        return std::any_of(pass.accesses.begin(), pass.accesses.end(), [&](const FileAccess& access) {
-            return access.succeeded && !access.writes && access.paths.contains(stepFile);
+        QStringList lines;
+        for (const FileAccess& access : pass.accesses)
+            if (!rules.allows(access))
+                lines.append(access.line);
+        return lines;
+    }
+
+    bool readTheStepFile(const TracedPass& pass) const
+    {
+        return pass.any([this](const FileAccess& access) {
+            return access.succeeded && !access.writes && access.paths.contains(stepFile());
         });
     }
 
     TempWorkDir workDir;
-    QString root; // the working directory of the pass, symbolic links resolved
-    QString home;
-    QString runtime;
+    const QString root = QDir(workDir.path()).canonicalPath(); // symbolic links resolved
+    const QString home = root + QStringLiteral("/home");
+    const QString runtime = root + QStringLiteral("/runtime");
+    const AccessRules rules{root, home, runtime};
 };
 
-TEST_F(StraceTest, AWholePassWritesNothingAndOpensOnlyWhatItNeeds)
+// Whether the pass looked for the machine's ports: the kernel's list of them, or a
+// port device, whether there is one or not.
+bool TriedThePorts(const TracedPass& pass)
 {
-    const TracedPass pass = Trace({});
+    return pass.any([](const FileAccess& access) {
+        return std::any_of(access.paths.begin(), access.paths.end(), [](const QString& path) {
+            return Under(path, QStringLiteral("/proc/sys/dev/parport")) || IsPortDevice(path);
+        });
+    });
+}
+
+std::string Lines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The simulated port reads text.txt on every machine; and it leaves the system's
+// ports alone, which shows that the look for them below is the system bus's own.
+TEST_F(StraceTest, APassOnTheSimulatedPortReadsTheStepFileAndWritesNothing)
+{
+    const TracedPass pass = trace({});
     ASSERT_EQ(pass.exitCode, 0) << pass.output.toStdString();
-    EXPECT_TRUE(ReadTheStepFile(pass)) << "the trace does not show text.txt read";
-    const QStringList forbidden = Forbidden(pass);
-    EXPECT_TRUE(forbidden.isEmpty()) << forbidden.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(readTheStepFile(pass)) << "the trace does not show text.txt read";
+    EXPECT_FALSE(TriedThePorts(pass)) << "the simulated port looked for the system's ports";
+    EXPECT_EQ(Lines(forbidden(pass)), "");
+}
+
+TEST_F(StraceTest, APassOnTheSystemPortsLooksForThemAndWritesNothing)
+{
+    const TracedPass pass = trace({SystemBus});
+    ASSERT_EQ(pass.exitCode, 0) << pass.output.toStdString();
+    EXPECT_TRUE(TriedThePorts(pass)) << "the trace does not show the system's ports looked for";
+    EXPECT_EQ(Lines(forbidden(pass)), "");
 }
 
 // The watch itself: a pass that also writes a file is caught.
 TEST_F(StraceTest, AFileWrittenDuringThePassIsCaught)
 {
-    const QString written = root + QStringLiteral("/pass.log");
-    const TracedPass pass = Trace({QStringLiteral("--also-write"), written});
+    const QString written = home + QStringLiteral("/pass.log");
+    const TracedPass pass = trace({SystemBus, QStringLiteral("--also-write"), written});
     ASSERT_EQ(pass.exitCode, 0) << pass.output.toStdString();
-    const QStringList forbidden = Forbidden(pass);
-    ASSERT_EQ(forbidden.size(), 1) << forbidden.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(forbidden[0].contains(QStringLiteral("\"") + written + QStringLiteral("\""))) << forbidden[0].toStdString();
-    EXPECT_TRUE(forbidden[0].contains(QStringLiteral("O_WRONLY"))) << forbidden[0].toStdString();
+    EXPECT_TRUE(QFile::exists(written));
+    const QStringList lines = forbidden(pass);
+    ASSERT_EQ(lines.size(), 1) << Lines(lines);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("\"") + written + QStringLiteral("\""))) << Lines(lines);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("O_WRONLY"))) << Lines(lines);
+}
+
+struct RuleCase {
+    const char* line;
+    bool allowed;
+};
+
+// The rules on lines as strace writes them, for what a machine without a parallel
+// port never shows: the opens of a port device.
+TEST(AccessRules, OpenPortDevicesForReadingAndWritingAndWriteNothingElse)
+{
+    const AccessRules rules{"/w", "/w/home", "/w/runtime"};
+    const RuleCase cases[] = {
+        {R"(openat(AT_FDCWD, "/dev/parport0", O_RDWR|O_CLOEXEC) = 3)", true},
+        {R"(openat(AT_FDCWD</w>, "/dev/parport12", O_RDWR|O_CLOEXEC) = -1 EACCES (Permission denied))", true},
+        {R"(openat(4</dev>, "parport1", O_RDWR|O_CLOEXEC) = 5</dev/parport1>)", true},
+        {R"(openat(AT_FDCWD, "/dev/parport0x", O_RDWR|O_CLOEXEC) = 3)", false},
+        {R"(openat(AT_FDCWD, "/dev/parport", O_RDWR|O_CLOEXEC) = 3)", false},
+        {R"(openat(AT_FDCWD, "/dev/parport0/../sda", O_RDWR|O_CLOEXEC) = 3)", false},
+        {R"(openat(AT_FDCWD, "/tmp/x", O_RDWR) = 3)", false},
+        {R"(openat(AT_FDCWD, "/dev/parport0", O_RDWR|O_CREAT, 0644) = 3)", false},
+        {R"(openat(AT_FDCWD, "/dev/parport0", O_WRONLY|O_CLOEXEC) = 3)", false},
+        {R"(openat(AT_FDCWD, "/dev/parport0", O_RDONLY|O_CLOEXEC) = 3)", false},
+        {R"(unlinkat(AT_FDCWD, "/dev/parport0", 0) = 0)", false},
+        {R"(openat(AT_FDCWD, "/proc/sys/dev/parport", O_RDONLY|O_CLOEXEC|O_DIRECTORY) = -1 ENOENT (No such file or directory))", true},
+        {R"(openat(AT_FDCWD, "/proc/sys/dev/parport/parport0/base-addr", O_RDONLY|O_CLOEXEC) = 3)", true},
+        {R"(openat(AT_FDCWD, "/proc/sys/dev/parport/parport0/devices/active", O_RDWR|O_CLOEXEC) = 3)", false},
+        {R"(openat(AT_FDCWD</w>, "text.txt", O_RDONLY|O_NONBLOCK|O_NOCTTY|O_CLOEXEC) = 4</w/text.txt>)", true},
+        {R"(openat(AT_FDCWD</w>, "text.txt", O_RDWR) = 4</w/text.txt>)", false},
+        {R"(openat(AT_FDCWD, "/usr/share/fonts/O_WRONLY.ttf", O_RDONLY|O_CLOEXEC) = 3)", true},
+        {R"(openat(AT_FDCWD, "/w/runtime/socket", O_RDWR|O_CREAT|O_CLOEXEC, 0600) = 6)", true},
+    };
+    for (const RuleCase& rule : cases) {
+        SCOPED_TRACE(rule.line);
+        const auto access = ParseTraceLine(QString::fromLatin1(rule.line), QStringLiteral("/w"));
+        ASSERT_TRUE(access.has_value());
+        EXPECT_EQ(rules.allows(*access), rule.allowed);
+    }
 }
 } // namespace

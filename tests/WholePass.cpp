@@ -1,16 +1,25 @@
 // One whole pass of the program without a user, for tests that watch the process from
-// outside: the application start as the program's own, on a simulated port, then
-// Next through all 14 steps and the window closed. Exits 0 when step 14 came up and
-// no box was shown.
+// outside: the application start as the program's own, then Next through all 14 steps
+// and the window closed. Error boxes are counted instead of shown.
 //
-// Usage: WholePass [--also-write FILE]   (--also-write: the pass also writes FILE,
-// so that a test can see that its watch catches a write)
+// On the simulated port (the default) it exits 0 when every step came up and no box
+// was shown. With --system-bus it runs on the machine's own ports as the program
+// does; where they are refused (no port, no permission) a step's port work ends in
+// the refusal's box and its text does not come up, so it exits 0 when Next moved the
+// sequence on to step 14 and every box shown was that refusal.
+//
+// Usage: WholePass [--system-bus] [--also-write FILE]   (--also-write: the pass also
+// writes FILE, so that a test can see that its watch catches a write)
 #include "ApplicationStart.h"
+#include "Fault.h"
+#include "FaultReport.h"
 #include "Hauptunit.h"
+#include "InstalledBus.h"
 #include "MessageBoxes.h"
 #include "Panel.h"
-#include "InstalledBus.h"
+#include "Sequence.h"
 #include "SimulatedBus.h"
+#include "SystemPortBus.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +29,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 constexpr int LastStep = 14;
@@ -42,18 +52,38 @@ bool WriteFile(const QString& name)
     return file.open(QIODevice::WriteOnly) && file.write("written by the pass\n") > 0;
 }
 
-// Clicks Next from step 1 to the last step and closes the window; false when a step
-// did not come up.
-bool ClickThroughAllSteps(TMain& window)
+// Clicks Next from step 1 to the last step and closes the window; false when the
+// sequence did not move on, or a step's text did not come up where it should.
+bool ClickThroughAllSteps(TMain& window, bool textsShown)
 {
     for (int step = 2; step <= LastStep; ++step) {
         window.BT_next->click();
-        if (window.Panel1->caption() != QString::number(step))
+        if (Step != step || (textsShown && window.Panel1->caption() != QString::number(step))) {
+            std::fprintf(stderr, "step %d, panel %s after the click to step %d\n", Step,
+                         qPrintable(window.Panel1->caption()), step);
             return false;
+        }
     }
     window.close();
     return true;
 }
+
+// The port the pass runs on, installed for PortOut and PortIn.
+class PassPort {
+public:
+    explicit PassPort(bool systemBus)
+    {
+        if (systemBus)
+            system.emplace();
+        else
+            simulated.emplace();
+    }
+    bool isSystem() const { return system.has_value(); }
+
+private:
+    std::optional<InstalledBus<SimulatedBus>> simulated;
+    std::optional<InstalledBus<SystemPortBus>> system;
+};
 } // namespace
 
 int main(int argc, char* argv[])
@@ -62,22 +92,22 @@ int main(int argc, char* argv[])
     const QStringList arguments = QApplication::arguments();
     const qsizetype writeOption = arguments.indexOf(QStringLiteral("--also-write"));
     const QString alsoWrite = writeOption > 0 ? arguments.value(writeOption + 1) : QString();
+    const PassPort port(arguments.contains(QStringLiteral("--system-bus")));
 
-    const InstalledBus<SimulatedBus> port;
-    int boxesShown = 0;
-    SetErrorBoxHandler([&boxesShown](const QString& caption, const QString& text) {
-        ++boxesShown;
+    const QString refusal = ReportedMessage(QString::fromUtf8(PortAccessFault().what()));
+    int unexpectedBoxes = 0;
+    SetErrorBoxHandler([&](const QString& caption, const QString& text) {
+        if (!port.isSystem() || text != refusal)
+            ++unexpectedBoxes;
         std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
     });
     bool passed = false;
     TMain* window = nullptr;
-    AfterStart([&passed, &alsoWrite, &window] {
+    AfterStart([&] {
         if (!alsoWrite.isEmpty() && !WriteFile(alsoWrite))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(alsoWrite));
-        passed = ClickThroughAllSteps(*window);
-        if (!passed)
-            std::fprintf(stderr, "step %s came up instead\n", qPrintable(window->Panel1->caption()));
+        passed = ClickThroughAllSteps(*window, !port.isSystem());
     });
     const int code = RunApplication(application, [&window](TMain& main) { window = &main; });
-    return code == 0 && passed && boxesShown == 0 ? 0 : 1;
+    return code == 0 && passed && unexpectedBoxes == 0 ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 // hang is a finding.
 #include "Sequence.h"
 #include "SequenceFaults.h"
-#include "SequenceView.h"
+#include "SilentView.h"
 #include "StepFile.h"
 #include "StepLines.h"
 
@@ -20,19 +20,10 @@
 
 namespace {
 // Counts what ShowStep appends to the description and shows nothing.
-class NullView final : public SequenceView {
+class NullView final : public SilentView {
 public:
-    void setStepNumber(const QString&) override {}
-    void setStepTitle(const QString&) override {}
     void clearDescription() override { appended = 0; }
     void appendDescription(const QString&) override { ++appended; }
-    void setResultCaption(const QString&) override {}
-    void setResultVisible(bool) override {}
-    void setResultLabelVisible(bool) override {}
-    void setNextEnabled(bool) override {}
-    void checkPortItem(int) override {}
-    void processPendingEvents() override {}
-    void showMissingFileBox(const QString&) override {}
 
     int appended = 0;
 };

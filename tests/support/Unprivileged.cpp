@@ -32,11 +32,20 @@ std::string ReadAll(int fd)
     return text;
 }
 
-bool BecomeNobody()
+struct UserIds {
+    uid_t uid;
+    gid_t gid;
+};
+
+UserIds Nobody()
 {
     const passwd* nobody = getpwnam("nobody");
-    const uid_t uid = nobody ? nobody->pw_uid : FallbackNobody;
-    const gid_t gid = nobody ? nobody->pw_gid : FallbackNobody;
+    return nobody ? UserIds{nobody->pw_uid, nobody->pw_gid} : UserIds{FallbackNobody, FallbackNobody};
+}
+
+bool BecomeNobody()
+{
+    const auto [uid, gid] = Nobody();
     return setgroups(0, nullptr) == 0 && setresgid(gid, gid, gid) == 0 && setresuid(uid, uid, uid) == 0;
 }
 
@@ -89,4 +98,11 @@ void HandToGroup(const std::filesystem::path& file, const char* group)
     if (!entry || chown(file.c_str(), 0, entry->gr_gid) != 0)
         throw std::runtime_error(std::string("cannot hand the file to group ") + group);
     std::filesystem::permissions(file, std::filesystem::perms(0660));
+}
+
+void HandToNobody(const std::filesystem::path& file)
+{
+    const auto [uid, gid] = Nobody();
+    if (chown(file.c_str(), uid, gid) != 0)
+        throw std::runtime_error("cannot hand " + file.string() + " to nobody");
 }

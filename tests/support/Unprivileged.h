@@ -14,5 +14,8 @@ bool CanDropPrivileges();
 // become nobody or an exception in work comes back as a text that says so.
 std::string RunAsNobody(const std::function<std::string()>& work);
 
+// Makes nobody the owner of the file, with nobody's group.
+void HandToNobody(const std::filesystem::path& file);
+
 // Hands the file to the named group, read and write for owner and group only.
 void HandToGroup(const std::filesystem::path& file, const char* group);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "SequenceView.h"
+
+// A view of the sequence that shows nothing; a test overrides what it records.
+class SilentView : public SequenceView {
+public:
+    void setStepNumber(const QString&) override {}
+    void setStepTitle(const QString&) override {}
+    void clearDescription() override {}
+    void appendDescription(const QString&) override {}
+    void setResultCaption(const QString&) override {}
+    void setResultVisible(bool) override {}
+    void setResultLabelVisible(bool) override {}
+    void setNextEnabled(bool) override {}
+    void checkPortItem(int) override {}
+    void processPendingEvents() override {}
+    void showMissingFileBox(const QString&) override {}
+};
