@@ -2,22 +2,14 @@
 #include "PortIo.h"
 #include "PortSet.h"
 #include "SimulatedBus.h"
+#include "SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using Kind = SimulatedBus::Access::Kind;
 
-class PortSetTest : public ::testing::Test {
-protected:
-    PortSetTest() { UsePortBus(&bus); }
-    ~PortSetTest() override
-    {
-        UsePortBus(nullptr);
-        SelectPortRow(1);
-    }
-    SimulatedBus bus;
-};
+class PortSetTest : public SimulatedPortTest {};
 
 TEST_F(PortSetTest, EachRowAddressesItsThreeRegistersAndResetsThem)
 {

@@ -1,6 +1,6 @@
 #include "SimulatedProgrammer.h"
 
-#include "PortIo.h"
+#include "InstalledBus.h"
 #include "PortSet.h"
 #include "ShiftChains.h"
 #include "SimulatedBus.h"
@@ -149,12 +149,10 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
         SCOPED_TRACE(c.jumpAt);
         ScriptedTimer timer{c.jumpAt};
         SetTimerCountSource([&timer] { return timer.read(); });
-        SimulatedBus bus;
-        SimulatedProgrammer programmer(bus, Data, [&timer] { return timer.now(); });
-        UsePortBus(&bus);
+        InstalledBus<SimulatedBus> port;
+        SimulatedProgrammer programmer(port.bus, Data, [&timer] { return timer.now(); });
         SelectPortRow(1);
         SendHighChain(0x5A);
-        UsePortBus(nullptr);
         SetTimerCountSource(nullptr);
 
         EXPECT_EQ(programmer.upperChain().latch(), 0x5A);

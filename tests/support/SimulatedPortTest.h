@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortIo.h"
+#include "InstalledBus.h"
 #include "PortSet.h"
 #include "SimulatedBus.h"
 
@@ -10,11 +10,8 @@
 // life, and port row 1 selected again afterwards.
 class SimulatedPortTest : public ::testing::Test {
 protected:
-    SimulatedPortTest() { UsePortBus(&bus); }
-    ~SimulatedPortTest() override
-    {
-        UsePortBus(nullptr);
-        SelectPortRow(1);
-    }
-    SimulatedBus bus;
+    ~SimulatedPortTest() override { SelectPortRow(1); }
+
+    InstalledBus<SimulatedBus> installed;
+    SimulatedBus& bus = installed.bus;
 };
