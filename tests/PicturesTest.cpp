@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 struct PictureCase {
@@ -90,17 +91,23 @@ TEST(Pictures, DartBarbsAreBlueAboveAndNavyBelowARedShaft)
 }
 
 // The icon files that the build makes for Windows and for the desktop show the
-// program icon pixel for pixel, transparent where it is.
+// program icon pixel for pixel, transparent where it is; the larger desktop icons
+// repeat each of its pixels as a square.
 TEST(Pictures, IconFilesHoldTheProgramIcon)
 {
     const QImage icon = Loaded(Pictures[3]);
-    for (const char* file : {VELMORA_ICON_ICO, VELMORA_ICON_PNG}) {
-        SCOPED_TRACE(file);
-        const QImage made = QImage(QString::fromUtf8(file)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(made.size(), icon.size());
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x) {
-                const QRgb expected = icon.pixel(x, y);
+    QList<std::pair<QString, int>> files{{QString::fromUtf8(VELMORA_ICON_ICO), icon.width()}};
+    for (const QString& size : QString::fromUtf8(VELMORA_ICON_SIZES).split(u','))
+        files.append({QStringLiteral(VELMORA_ICON_DIR "/%1/" VELMORA_DESKTOP_ID ".png").arg(size), size.toInt()});
+    ASSERT_GT(files.size(), 2);
+    for (const auto& [file, size] : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QImage made = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(made.size(), QSize(size, size));
+        const int scale = size / icon.width();
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x) {
+                const QRgb expected = icon.pixel(x / scale, y / scale);
                 if (qAlpha(expected) == 0)
                     ASSERT_EQ(qAlpha(made.pixel(x, y)), 0) << "pixel " << x << "," << y;
                 else
