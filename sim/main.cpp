@@ -32,6 +32,8 @@ int main(int, char* argv[])
     UsePortBus(&bus);
     std::unique_ptr<ProgrammerWindow> device;
     return RunApplication(application, [&](TMain& main) {
+        // The simulator has a desktop entry of its own, which its windows belong to.
+        QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_SIM_DESKTOP_ID));
         device = std::make_unique<ProgrammerWindow>(programmer);
         PlaceBeside(*device, main);
         device->show();
