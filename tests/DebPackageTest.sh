@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian package with apt-get as a user would, lints it (lintian also
 # reads the manual pages), validates the desktop entries and the metainfo where they
-# are installed, and starts the installed velmora-sim the way its desktop entry does
-# on a virtual X server: its main window must come up at step 1, looking exactly as
+# are installed, and launches the installed velmora-sim from its desktop entry on a
+# virtual X server: its main window must come up at step 1, looking exactly as
 # the build's own velmora-sim started in data/ does there, and Quit must end it.
 # The package is removed again afterwards unless it was installed before.
 # Usage: DebPackageTest.sh PACKAGE.deb BUILD_VELMORA_SIM DATA_DIR
@@ -13,17 +13,19 @@ entries=/usr/share/applications
 
 fail() { echo "package check: $*" >&2; exit 1; }
 
-# Starts PROGRAM in FOLDER, waits for its main window, saves the window once its
-# picture holds still, and presses Quit, which has the focus at the start.
+# Runs the start command given, waits for the main window it brings up, saves the
+# window once its picture holds still, presses Quit (which has the focus at the
+# start) and waits for the program to end.
 run_to_step_one() {
-  local folder=$1 program=$2 picture=$3
-  (cd "$folder" && exec "$program") &
-  local pid=$! window next=${picture%.png}-next.png
+  local picture=$1 next=${1%.png}-next.png window pid
+  shift
+  "$@"
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1) || true
   if [ -z "$window" ]; then
-    xdotool search --name '^Fehler$' >/dev/null && fail "$program in $folder shows the error box, not step 1"
-    fail "$program in $folder shows no main window within 30 s"
+    xdotool search --name '^Fehler$' >/dev/null && fail "$* shows the error box, not step 1"
+    fail "$* shows no main window within 30 s"
   fi
+  pid=$(xdotool getwindowpid "$window")
   import -window "$window" "$picture"
   for _ in $(seq 20); do
     sleep 0.5
@@ -34,25 +36,26 @@ run_to_step_one() {
   rm -f "$next"
   xdotool windowfocus --sync "$window" key space
   for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "$program did not end on Quit"; }
-  wait "$pid" || fail "$program ended with status $? on Quit"
+  kill "$pid"
+  fail "$* did not end on Quit"
 }
 
+start_in() { (cd "$1" && exec "$2") & }
+
 # On the virtual screen: the build's velmora-sim in data/, then the installed one
-# where its desktop entry starts it; both must show the same window.
+# launched from its desktop entry by GLib, as a desktop launches it; both must show
+# the same window.
 on_display() {
-  local work=$1 data=$2 build_sim=$3 path exec
-  path=$(sed -n 's/^Path=//p' "$entries/$id-sim.desktop")
-  exec=$(sed -n 's/^Exec=//p' "$entries/$id-sim.desktop")
-  run_to_step_one "$data" "$build_sim" "$work/build-step1.png"
-  run_to_step_one "$path" "$exec" "$work/installed-step1.png"
+  local work=$1 data=$2 build_sim=$3
+  run_to_step_one "$work/build-step1.png" start_in "$data" "$build_sim"
+  run_to_step_one "$work/installed-step1.png" gio launch "$entries/$id-sim.desktop"
   local differing
   differing=$(compare -metric AE "$work/build-step1.png" "$work/installed-step1.png" null: 2>&1) ||
     fail "the installed velmora-sim's window differs from the build's at step 1 in $differing pixels (pictures in $work)"
-  echo "package check: the installed velmora-sim shows step 1 ($work/installed-step1.png) and ends on Quit"
+  echo "package check: the installed velmora-sim, launched from its desktop entry, shows step 1 ($work/installed-step1.png) and ends on Quit"
 }
 
 if [ "${1:-}" = --on-display ]; then
