@@ -1,6 +1,6 @@
-#include "CountStepTiming.h"
+#include "bench/CountStepTiming.h"
 
-#include "TimerCount.h"
+#include "hardware/TimerCount.h"
 
 #include <algorithm>
 #include <numeric>

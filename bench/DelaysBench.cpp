@@ -1,8 +1,8 @@
 // The two delays on the substitute count, in count steps of time; a delay of span S
 // should last more than S - 1 and about S steps. Beside them the same spans slept
 // with std::this_thread::sleep_for, as a naive port would wait.
-#include "CountStepTiming.h"
-#include "Delays.h"
+#include "bench/CountStepTiming.h"
+#include "hardware/Delays.h"
 
 #include <benchmark/benchmark.h>
 

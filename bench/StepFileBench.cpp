@@ -5,7 +5,7 @@
 // The peak is measured in a fresh copy of this program (started with --peak-of-load
 // FILE), where no memory freed earlier can hide what the load takes: the growth of
 // its peak resident set over what it held before the load.
-#include "StepFile.h"
+#include "sequence/StepFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 // delays: 25 short and one long (940 steps, 787.8 us) for a shift, five long
 // (950 steps, 796.2 us) for a read. A ratio below 0.97 means a wait was cut short.
 // Beside them the same spans slept with std::this_thread::sleep_for.
-#include "CountStepTiming.h"
-#include "Delays.h"
-#include "InstalledBus.h"
-#include "ShiftChains.h"
-#include "SimulatedBus.h"
-#include "StatusRead.h"
+#include "bench/CountStepTiming.h"
+#include "hardware/Delays.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/ShiftChains.h"
+#include "hardware/SimulatedBus.h"
+#include "hardware/StatusRead.h"
 
 #include <benchmark/benchmark.h>
 

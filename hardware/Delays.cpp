@@ -1,6 +1,6 @@
-#include "Delays.h"
+#include "hardware/Delays.h"
 
-#include "TimerCount.h"
+#include "hardware/TimerCount.h"
 
 namespace {
 void WaitCountSteps(std::uint16_t threshold, std::uint16_t span)

@@ -1,6 +1,6 @@
-#include "DirectIoPort.h"
+#include "hardware/DirectIoPort.h"
 
-#include "Fault.h"
+#include "hardware/Fault.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortIo.h"
+#include "hardware/PortIo.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ParportDirectory.h"
+#include "hardware/ParportDirectory.h"
 
 #include <algorithm>
 #include <charconv>

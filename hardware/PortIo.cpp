@@ -1,7 +1,7 @@
-#include "PortIo.h"
+#include "hardware/PortIo.h"
 
-#include "Fault.h"
-#include "PortBus.h"
+#include "hardware/Fault.h"
+#include "hardware/PortBus.h"
 
 namespace {
 PortBus* installedBus = nullptr;

@@ -1,4 +1,4 @@
-#include "PortRoute.h"
+#include "hardware/PortRoute.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
-#include "PortSet.h"
+#include "hardware/PortSet.h"
 
-#include "PortIo.h"
+#include "hardware/PortIo.h"
 
 #include <stdexcept>
 

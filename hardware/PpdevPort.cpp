@@ -1,6 +1,6 @@
-#include "PpdevPort.h"
+#include "hardware/PpdevPort.h"
 
-#include "Fault.h"
+#include "hardware/Fault.h"
 
 #include <fcntl.h>
 #include <linux/parport.h>

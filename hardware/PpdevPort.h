@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortBus.h"
+#include "hardware/PortBus.h"
 
 #include <cstdint>
 #include <filesystem>

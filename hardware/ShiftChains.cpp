@@ -1,8 +1,8 @@
-#include "ShiftChains.h"
+#include "hardware/ShiftChains.h"
 
-#include "Delays.h"
-#include "PortIo.h"
-#include "PortSet.h"
+#include "hardware/Delays.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
 
 std::uint8_t HighChainValue = 0;
 std::uint8_t LowChainValue = 0;

@@ -1,6 +1,6 @@
-#include "SimulatedBus.h"
+#include "hardware/SimulatedBus.h"
 
-#include "PortSet.h"
+#include "hardware/PortSet.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "StatusRead.h"
+#include "hardware/StatusRead.h"
 
-#include "Delays.h"
-#include "PortIo.h"
-#include "PortSet.h"
+#include "hardware/Delays.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
 
 namespace {
 constexpr std::uint8_t StatusSelect = 0x10;

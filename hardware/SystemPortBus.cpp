@@ -1,10 +1,10 @@
-#include "SystemPortBus.h"
+#include "hardware/SystemPortBus.h"
 
-#include "DirectIoPort.h"
-#include "Fault.h"
-#include "PortRoute.h"
-#include "PortSet.h"
-#include "PpdevPort.h"
+#include "hardware/DirectIoPort.h"
+#include "hardware/Fault.h"
+#include "hardware/PortRoute.h"
+#include "hardware/PortSet.h"
+#include "hardware/PpdevPort.h"
 
 namespace {
 constexpr int RegistersPerPort = 3;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParportDirectory.h"
-#include "PortBus.h"
+#include "hardware/ParportDirectory.h"
+#include "hardware/PortBus.h"
 
 #include <cstdint>
 #include <filesystem>

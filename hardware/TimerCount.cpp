@@ -1,4 +1,4 @@
-#include "TimerCount.h"
+#include "hardware/TimerCount.h"
 
 namespace {
 TimerCountSource countSource;

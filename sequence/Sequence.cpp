@@ -1,10 +1,10 @@
-#include "Sequence.h"
+#include "sequence/Sequence.h"
 
-#include "PortSet.h"
-#include "SequenceFaults.h"
-#include "SequenceView.h"
-#include "StepActions.h"
-#include "StepFile.h"
+#include "hardware/PortSet.h"
+#include "sequence/SequenceFaults.h"
+#include "sequence/SequenceView.h"
+#include "sequence/StepFile.h"
+#include "sequence/StepPortWork.h"
 
 std::int32_t Step = 0;
 std::optional<QStringList> StepTexts;
@@ -95,6 +95,15 @@ void ShowResult(SequenceView& view, std::uint8_t value)
     view.setResultCaption(QString::asprintf("%02X", value));
     view.setResultVisible(true);
     view.setResultLabelVisible(true);
+}
+
+void StepAction(SequenceView& view, std::int32_t step)
+{
+    const StepPortOutcome outcome = DoStepPortWork(step);
+    if (outcome.shown)
+        ShowResult(view, *outcome.shown);
+    if (outcome.endsPass)
+        view.setNextEnabled(false);
 }
 
 void FreeStepTexts()

@@ -25,6 +25,9 @@ void NextStep(SequenceView& view);
 void RestartSequence(SequenceView& view);
 // Shows the step given by Step and MarkerLine.
 void ShowStep(SequenceView& view);
+// What the step does to the port as it is reached; steps 4 and 11 show the byte
+// they read back, and step 14 ends the pass by disabling Next.
+void StepAction(SequenceView& view, std::int32_t step);
 // Shows a byte as two upper-case hexadecimal digits next to "Result:".
 void ShowResult(SequenceView& view, std::uint8_t value);
 // Check mark on the row's port item, none on the others, and PortSet from the row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fault.h"
+#include "hardware/Fault.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "StepFile.h"
+#include "sequence/StepFile.h"
 
-#include "SequenceFaults.h"
-#include "StepLines.h"
+#include "sequence/SequenceFaults.h"
+#include "sequence/StepLines.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "StepLines.h"
+#include "sequence/StepLines.h"
 
-#include "Cp1252.h"
+#include "sequence/Cp1252.h"
 
 #include <algorithm>
 

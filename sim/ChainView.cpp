@@ -1,7 +1,7 @@
-#include "ChainView.h"
+#include "sim/ChainView.h"
 
-#include "ShiftChainModel.h"
-#include "ViewText.h"
+#include "sim/ShiftChainModel.h"
+#include "sim/ViewText.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

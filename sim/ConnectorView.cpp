@@ -1,7 +1,7 @@
-#include "ConnectorView.h"
+#include "sim/ConnectorView.h"
 
-#include "LevelLamp.h"
-#include "ViewText.h"
+#include "sim/LevelLamp.h"
+#include "sim/ViewText.h"
 
 #include <QGridLayout>
 #include <QLabel>

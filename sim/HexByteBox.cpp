@@ -1,4 +1,4 @@
-#include "HexByteBox.h"
+#include "sim/HexByteBox.h"
 
 HexByteBox::HexByteBox(QWidget* parent) : QSpinBox(parent)
 {

@@ -1,4 +1,4 @@
-#include "LevelLamp.h"
+#include "sim/LevelLamp.h"
 
 #include <QPainter>
 

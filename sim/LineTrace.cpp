@@ -1,4 +1,4 @@
-#include "LineTrace.h"
+#include "sim/LineTrace.h"
 
 void LineTrace::record(std::chrono::nanoseconds at, PinLevels levels)
 {

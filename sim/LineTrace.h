@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectorPins.h"
+#include "sim/ConnectorPins.h"
 
 #include <chrono>
 #include <vector>

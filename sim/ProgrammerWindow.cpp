@@ -1,14 +1,14 @@
-#include "ProgrammerWindow.h"
+#include "sim/ProgrammerWindow.h"
 
-#include "ChainView.h"
-#include "ConnectorView.h"
-#include "FaultReport.h"
-#include "PortSet.h"
-#include "SimulatedProgrammer.h"
-#include "StatusPinsView.h"
-#include "TimingView.h"
-#include "TraceFile.h"
-#include "VcdWriter.h"
+#include "hardware/PortSet.h"
+#include "sim/ChainView.h"
+#include "sim/ConnectorView.h"
+#include "sim/SimulatedProgrammer.h"
+#include "sim/StatusPinsView.h"
+#include "sim/TimingView.h"
+#include "sim/TraceFile.h"
+#include "sim/VcdWriter.h"
+#include "ui/FaultReport.h"
 
 #include <QGridLayout>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "ShiftChainModel.h"
+#include "sim/ShiftChainModel.h"
 
 bool Rises(std::uint8_t mask, std::uint8_t before, std::uint8_t after)
 {

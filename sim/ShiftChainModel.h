@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShiftChains.h"
+#include "hardware/ShiftChains.h"
 
 #include <cstdint>
 

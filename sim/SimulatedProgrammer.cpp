@@ -1,6 +1,6 @@
-#include "SimulatedProgrammer.h"
+#include "sim/SimulatedProgrammer.h"
 
-#include "SimulatedBus.h"
+#include "hardware/SimulatedBus.h"
 
 namespace {
 constexpr std::uint8_t InitBit = 0x04;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConnectorPins.h"
-#include "LineTrace.h"
-#include "ShiftChainModel.h"
-#include "TimingWatch.h"
+#include "sim/ConnectorPins.h"
+#include "sim/LineTrace.h"
+#include "sim/ShiftChainModel.h"
+#include "sim/TimingWatch.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "StatusPinsView.h"
+#include "sim/StatusPinsView.h"
 
-#include "HexByteBox.h"
-#include "SimulatedProgrammer.h"
-#include "ViewText.h"
+#include "sim/HexByteBox.h"
+#include "sim/SimulatedProgrammer.h"
+#include "sim/ViewText.h"
 
 #include <QFormLayout>
 #include <QLabel>

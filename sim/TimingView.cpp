@@ -1,6 +1,6 @@
-#include "TimingView.h"
+#include "sim/TimingView.h"
 
-#include "ViewText.h"
+#include "sim/ViewText.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimingWatch.h"
+#include "sim/TimingWatch.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Delays.h"
-#include "ShiftChainModel.h"
+#include "hardware/Delays.h"
+#include "sim/ShiftChainModel.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "TraceFile.h"
+#include "sim/TraceFile.h"
 
-#include "Fault.h"
+#include "hardware/Fault.h"
 
 #include <QDir>
 #include <QFileDialog>

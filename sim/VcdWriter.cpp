@@ -1,4 +1,4 @@
-#include "VcdWriter.h"
+#include "sim/VcdWriter.h"
 
 #include <cstdint>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineTrace.h"
+#include "sim/LineTrace.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ViewText.h"
+#include "sim/ViewText.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
-#include "ApplicationStart.h"
-#include "Hauptunit.h"
-#include "PortIo.h"
-#include "PortSet.h"
-#include "ProgrammerWindow.h"
-#include "SimulatedBus.h"
-#include "SimulatedProgrammer.h"
-#include "TimerCount.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/SimulatedBus.h"
+#include "hardware/TimerCount.h"
+#include "sim/ProgrammerWindow.h"
+#include "sim/SimulatedProgrammer.h"
+#include "ui/ApplicationStart.h"
+#include "ui/Hauptunit.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "BitBtn.h"
-#include "Panel.h"
-#include "PictureSearch.h"
-#include "Pictures.h"
-#include "WindowFixture.h"
+#include "tests/support/PictureSearch.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/BitBtn.h"
+#include "ui/Panel.h"
+#include "ui/Pictures.h"
 
 #include <QAction>
 #include <QLabel>

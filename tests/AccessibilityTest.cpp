@@ -1,6 +1,6 @@
-#include "Panel.h"
-#include "Sequence.h"
-#include "WindowFixture.h"
+#include "sequence/Sequence.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/Panel.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "ApplicationStart.h"
-#include "Hauptunit.h"
-#include "Info.h"
-#include "MessageBoxes.h"
-#include "Pictures.h"
-#include "PortIo.h"
-#include "TempWorkDir.h"
+#include "hardware/PortIo.h"
+#include "tests/support/TempWorkDir.h"
+#include "ui/ApplicationStart.h"
+#include "ui/Hauptunit.h"
+#include "ui/Info.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>

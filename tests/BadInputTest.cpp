@@ -1,14 +1,14 @@
 // What the main window shows and reports for step files that are damaged, huge,
 // oddly encoded or not files at all, and that a Next is still answered after each.
-#include "Cp1252.h"
-#include "FaultReport.h"
-#include "Panel.h"
-#include "Sequence.h"
-#include "SequenceFaults.h"
-#include "SilentView.h"
-#include "StepFile.h"
-#include "Unprivileged.h"
-#include "WindowFixture.h"
+#include "sequence/Cp1252.h"
+#include "sequence/Sequence.h"
+#include "sequence/SequenceFaults.h"
+#include "sequence/StepFile.h"
+#include "tests/support/SilentView.h"
+#include "tests/support/Unprivileged.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/FaultReport.h"
+#include "ui/Panel.h"
 
 #include <QDir>
 #include <QFile>

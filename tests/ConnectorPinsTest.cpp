@@ -1,4 +1,4 @@
-#include "ConnectorPins.h"
+#include "sim/ConnectorPins.h"
 
 #include <gtest/gtest.h>
 

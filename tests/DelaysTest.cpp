@@ -1,5 +1,5 @@
-#include "Delays.h"
-#include "TimerCount.h"
+#include "hardware/Delays.h"
+#include "hardware/TimerCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "FaultReport.h"
-#include "Fault.h"
-#include "Panel.h"
-#include "PortIo.h"
-#include "Sequence.h"
-#include "WindowFixture.h"
+#include "hardware/Fault.h"
+#include "hardware/PortIo.h"
+#include "sequence/Sequence.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/FaultReport.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "FakeSystemTree.h"
-#include "ParportDirectory.h"
+#include "hardware/ParportDirectory.h"
+#include "tests/support/FakeSystemTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DirectIoPort.h"
-#include "PpdevPort.h"
+#include "hardware/DirectIoPort.h"
+#include "hardware/PpdevPort.h"
 
 #include <gtest/gtest.h>
 

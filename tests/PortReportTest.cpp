@@ -1,7 +1,7 @@
-#include "FakeSystemTree.h"
-#include "OpenWatch.h"
-#include "PortReport.h"
-#include "Unprivileged.h"
+#include "tests/support/FakeSystemTree.h"
+#include "tests/support/OpenWatch.h"
+#include "tests/support/Unprivileged.h"
+#include "tools/PortReport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "FakeSystemTree.h"
-#include "PortRoute.h"
+#include "hardware/PortRoute.h"
+#include "tests/support/FakeSystemTree.h"
 
 #include <gtest/gtest.h>
 

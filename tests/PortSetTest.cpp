@@ -1,8 +1,8 @@
-#include "Fault.h"
-#include "PortIo.h"
-#include "PortSet.h"
-#include "SimulatedBus.h"
-#include "SimulatedPortTest.h"
+#include "hardware/Fault.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/SimulatedBus.h"
+#include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "ChainView.h"
-#include "ConnectorView.h"
-#include "HexByteBox.h"
-#include "LevelLamp.h"
-#include "Panel.h"
-#include "SimWindowFixture.h"
-#include "StatusPinsView.h"
-#include "TimingView.h"
-#include "TraceFile.h"
+#include "sim/ChainView.h"
+#include "sim/ConnectorView.h"
+#include "sim/HexByteBox.h"
+#include "sim/LevelLamp.h"
+#include "sim/StatusPinsView.h"
+#include "sim/TimingView.h"
+#include "sim/TraceFile.h"
+#include "tests/support/SimWindowFixture.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ShiftChainModel.h"
+#include "sim/ShiftChainModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PortSet.h"
-#include "ShiftChains.h"
-#include "SimulatedPortTest.h"
-#include "TransferLog.h"
+#include "hardware/PortSet.h"
+#include "hardware/ShiftChains.h"
+#include "tests/support/SimulatedPortTest.h"
+#include "tests/support/TransferLog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

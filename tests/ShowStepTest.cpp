@@ -1,11 +1,11 @@
-#include "Panel.h"
-#include "Sequence.h"
-#include "WindowFixture.h"
+#include "sequence/Sequence.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/Panel.h"
 
 #include <QByteArray>
 #include <QWindow>
 
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <sys/stat.h>
 

@@ -1,10 +1,10 @@
-#include "SimulatedProgrammer.h"
+#include "sim/SimulatedProgrammer.h"
 
-#include "InstalledBus.h"
-#include "PortSet.h"
-#include "ShiftChains.h"
-#include "SimulatedBus.h"
-#include "TimerCount.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/PortSet.h"
+#include "hardware/ShiftChains.h"
+#include "hardware/SimulatedBus.h"
+#include "hardware/TimerCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "PortSet.h"
-#include "SimulatedPortTest.h"
-#include "StatusRead.h"
-#include "TransferLog.h"
+#include "hardware/PortSet.h"
+#include "hardware/StatusRead.h"
+#include "tests/support/SimulatedPortTest.h"
+#include "tests/support/TransferLog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Panel.h"
-#include "PortSet.h"
-#include "StepActions.h"
-#include "WindowFixture.h"
+#include "hardware/PortSet.h"
+#include "sequence/Sequence.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "SequenceFaults.h"
-#include "StepFile.h"
-#include "StepLines.h"
-#include "TempWorkDir.h"
+#include "sequence/SequenceFaults.h"
+#include "sequence/StepFile.h"
+#include "sequence/StepLines.h"
+#include "tests/support/TempWorkDir.h"
 
 #include <QFile>
 

@@ -2,10 +2,10 @@
 // nothing but their libraries and resources, text.txt and the port devices. One pass
 // runs on the simulated port, one on the machine's own ports as the program does.
 // Under root the passes run as nobody, so that no test drives a port of the machine.
-#include "FileAccessTrace.h"
-#include "TempWorkDir.h"
-#include "Unprivileged.h"
-#include "WindowFixture.h"
+#include "tests/support/FileAccessTrace.h"
+#include "tests/support/TempWorkDir.h"
+#include "tests/support/Unprivileged.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Fault.h"
-#include "FakeSystemTree.h"
-#include "OpenWatch.h"
-#include "SystemPortBus.h"
-#include "Unprivileged.h"
+#include "hardware/Fault.h"
+#include "hardware/SystemPortBus.h"
+#include "tests/support/FakeSystemTree.h"
+#include "tests/support/OpenWatch.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 

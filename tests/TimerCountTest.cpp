@@ -1,4 +1,4 @@
-#include "TimerCount.h"
+#include "hardware/TimerCount.h"
 
 #include <gtest/gtest.h>
 

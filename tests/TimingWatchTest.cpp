@@ -1,6 +1,6 @@
-#include "TimingWatch.h"
+#include "sim/TimingWatch.h"
 
-#include "TimerCount.h"
+#include "hardware/TimerCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SimWindowFixture.h"
-#include "TraceFile.h"
+#include "sim/TraceFile.h"
+#include "tests/support/SimWindowFixture.h"
 
 #include <QAction>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "VcdWriter.h"
+#include "sim/VcdWriter.h"
 
 #include <gtest/gtest.h>
 

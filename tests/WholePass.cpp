@@ -10,16 +10,16 @@
 //
 // Usage: WholePass [--system-bus] [--also-write FILE]   (--also-write: the pass also
 // writes FILE, so that a test can see that its watch catches a write)
-#include "ApplicationStart.h"
-#include "Fault.h"
-#include "FaultReport.h"
-#include "Hauptunit.h"
-#include "InstalledBus.h"
-#include "MessageBoxes.h"
-#include "Panel.h"
-#include "Sequence.h"
-#include "SimulatedBus.h"
-#include "SystemPortBus.h"
+#include "hardware/Fault.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/SimulatedBus.h"
+#include "hardware/SystemPortBus.h"
+#include "sequence/Sequence.h"
+#include "ui/ApplicationStart.h"
+#include "ui/FaultReport.h"
+#include "ui/Hauptunit.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Panel.h"
 
 #include <QApplication>
 #include <QFile>

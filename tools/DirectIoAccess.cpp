@@ -1,4 +1,4 @@
-#include "DirectIoAccess.h"
+#include "tools/DirectIoAccess.h"
 
 #include <cerrno>
 #include <cstring>

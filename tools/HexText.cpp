@@ -1,4 +1,4 @@
-#include "HexText.h"
+#include "tools/HexText.h"
 
 #include <cstdio>
 

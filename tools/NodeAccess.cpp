@@ -1,4 +1,4 @@
-#include "NodeAccess.h"
+#include "tools/NodeAccess.h"
 
 #include <fcntl.h>
 #include <grp.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Problem.h"
+#include "tools/Problem.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "OtherPorts.h"
+#include "tools/OtherPorts.h"
 
-#include "HexText.h"
-#include "PortSet.h"
+#include "hardware/PortSet.h"
+#include "tools/HexText.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParportDirectory.h"
+#include "hardware/ParportDirectory.h"
 
 #include <filesystem>
 #include <ostream>

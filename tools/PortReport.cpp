@@ -1,10 +1,10 @@
-#include "PortReport.h"
+#include "tools/PortReport.h"
 
-#include "DirectIoAccess.h"
-#include "OtherPorts.h"
-#include "ParportDirectory.h"
-#include "PortSet.h"
-#include "RowVerdict.h"
+#include "hardware/ParportDirectory.h"
+#include "hardware/PortSet.h"
+#include "tools/DirectIoAccess.h"
+#include "tools/OtherPorts.h"
+#include "tools/RowVerdict.h"
 
 #include <vector>
 

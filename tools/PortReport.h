@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DirectIoPort.h"
+#include "hardware/DirectIoPort.h"
 
 #include <cstdint>
 #include <filesystem>

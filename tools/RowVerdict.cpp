@@ -1,8 +1,8 @@
-#include "RowVerdict.h"
+#include "tools/RowVerdict.h"
 
-#include "HexText.h"
-#include "NodeAccess.h"
-#include "PortRoute.h"
+#include "hardware/PortRoute.h"
+#include "tools/HexText.h"
+#include "tools/NodeAccess.h"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DirectIoAccess.h"
-#include "ParportDirectory.h"
-#include "PortSet.h"
-#include "Problem.h"
+#include "hardware/ParportDirectory.h"
+#include "hardware/PortSet.h"
+#include "tools/DirectIoAccess.h"
+#include "tools/Problem.h"
 
 #include <ostream>
 #include <string>

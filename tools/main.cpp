@@ -1,4 +1,4 @@
-#include "PortReport.h"
+#include "tools/PortReport.h"
 
 #include <exception>
 #include <iostream>

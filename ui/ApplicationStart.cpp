@@ -1,8 +1,8 @@
-#include "ApplicationStart.h"
+#include "ui/ApplicationStart.h"
 
-#include "Hauptunit.h"
-#include "Info.h"
-#include "Pictures.h"
+#include "ui/Hauptunit.h"
+#include "ui/Info.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "BitBtn.h"
+#include "ui/BitBtn.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>

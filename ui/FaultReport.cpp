@@ -1,6 +1,6 @@
-#include "FaultReport.h"
+#include "ui/FaultReport.h"
 
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <QGuiApplication>
 

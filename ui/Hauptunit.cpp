@@ -1,14 +1,14 @@
-#include "Hauptunit.h"
+#include "ui/Hauptunit.h"
 
-#include "BitBtn.h"
-#include "DesignFont.h"
-#include "FaultReport.h"
-#include "Info.h"
-#include "MessageBoxes.h"
-#include "Panel.h"
-#include "Pictures.h"
-#include "PortSet.h"
-#include "Sequence.h"
+#include "hardware/PortSet.h"
+#include "sequence/Sequence.h"
+#include "ui/BitBtn.h"
+#include "ui/DesignFont.h"
+#include "ui/FaultReport.h"
+#include "ui/Info.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Panel.h"
+#include "ui/Pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BitBtn.h"
-#include "SequenceView.h"
+#include "sequence/SequenceView.h"
+#include "ui/BitBtn.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "Info.h"
+#include "ui/Info.h"
 
-#include "BitBtn.h"
-#include "DesignFont.h"
-#include "LineBreaks.h"
-#include "Panel.h"
-#include "Pictures.h"
-#include "ScreenCentre.h"
+#include "ui/BitBtn.h"
+#include "ui/DesignFont.h"
+#include "ui/LineBreaks.h"
+#include "ui/Panel.h"
+#include "ui/Pictures.h"
+#include "ui/ScreenCentre.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "LineBreaks.h"
+#include "ui/LineBreaks.h"
 
 QString WithLfLineBreaks(const QString& text)
 {

@@ -1,7 +1,7 @@
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
-#include "LineBreaks.h"
-#include "ScreenCentre.h"
+#include "ui/LineBreaks.h"
+#include "ui/ScreenCentre.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "ui/Panel.h"
 
-#include "PanelAccessibility.h"
+#include "ui/PanelAccessibility.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PanelAccessibility.h"
+#include "ui/PanelAccessibility.h"
 
-#include "Panel.h"
+#include "ui/Panel.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
-#include "ApplicationStart.h"
-#include "PortIo.h"
-#include "SystemPortBus.h"
+#include "hardware/PortIo.h"
+#include "hardware/SystemPortBus.h"
+#include "ui/ApplicationStart.h"
 
 #include <QApplication>
 

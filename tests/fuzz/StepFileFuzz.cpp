@@ -3,11 +3,11 @@
 // ShowStep walks 15 steps over the lines as the Next button would, on a view that
 // shows nothing. Any other fault than the list-index fault, a crash, a leak or a
 // hang is a finding.
-#include "Sequence.h"
-#include "SequenceFaults.h"
-#include "SilentView.h"
-#include "StepFile.h"
-#include "StepLines.h"
+#include "sequence/Sequence.h"
+#include "sequence/SequenceFaults.h"
+#include "sequence/StepFile.h"
+#include "sequence/StepLines.h"
+#include "tests/support/SilentView.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FakeSystemTree.h"
+#include "tests/support/FakeSystemTree.h"
 
 #include <cstdlib>
 #include <fstream>

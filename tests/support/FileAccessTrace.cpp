@@ -1,4 +1,4 @@
-#include "FileAccessTrace.h"
+#include "tests/support/FileAccessTrace.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "OpenWatch.h"
+#include "tests/support/OpenWatch.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

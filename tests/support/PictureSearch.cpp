@@ -1,4 +1,4 @@
-#include "PictureSearch.h"
+#include "tests/support/PictureSearch.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SequenceView.h"
+#include "sequence/SequenceView.h"
 
 // A view of the sequence that shows nothing; a test overrides what it records.
 class SilentView : public SequenceView {

@@ -1,4 +1,4 @@
-#include "SimWindowFixture.h"
+#include "tests/support/SimWindowFixture.h"
 
 #include <QCoreApplication>
 

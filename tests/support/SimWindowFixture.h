@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ProgrammerWindow.h"
-#include "SimulatedProgrammer.h"
-#include "TimerCount.h"
-#include "WindowFixture.h"
+#include "hardware/TimerCount.h"
+#include "sim/ProgrammerWindow.h"
+#include "sim/SimulatedProgrammer.h"
+#include "tests/support/WindowFixture.h"
 
 #include <cstdint>
 #include <vector>

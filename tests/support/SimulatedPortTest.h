@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InstalledBus.h"
-#include "PortSet.h"
-#include "SimulatedBus.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/PortSet.h"
+#include "hardware/SimulatedBus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TransferLog.h"
+#include "tests/support/TransferLog.h"
 
-#include "Delays.h"
-#include "TimerCount.h"
+#include "hardware/Delays.h"
+#include "hardware/TimerCount.h"
 
 #include <iomanip>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimulatedBus.h"
+#include "hardware/SimulatedBus.h"
 
 #include <cstdint>
 #include <ostream>

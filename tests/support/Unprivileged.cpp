@@ -1,4 +1,4 @@
-#include "Unprivileged.h"
+#include "tests/support/Unprivileged.h"
 
 #include <fcntl.h>
 #include <grp.h>

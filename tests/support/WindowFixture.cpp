@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
-#include "MessageBoxes.h"
-#include "PortIo.h"
-#include "Panel.h"
-#include "Sequence.h"
+#include "hardware/PortIo.h"
+#include "sequence/Sequence.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Panel.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Hauptunit.h"
-#include "Info.h"
-#include "SimulatedBus.h"
-#include "TempWorkDir.h"
+#include "hardware/SimulatedBus.h"
+#include "tests/support/TempWorkDir.h"
+#include "ui/Hauptunit.h"
+#include "ui/Info.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "BusyPortCheck.h"
+#include "tests/vm/BusyPortCheck.h"
 
-#include "CheckLog.h"
-#include "InstalledBus.h"
-#include "SystemPortBus.h"
-#include "PortIo.h"
-#include "PortSet.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/SystemPortBus.h"
+#include "tests/vm/CheckLog.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,11 +1,11 @@
-#include "CapabilityCheck.h"
+#include "tests/vm/CapabilityCheck.h"
 
-#include "CheckLog.h"
-#include "InstalledBus.h"
-#include "SystemPortBus.h"
-#include "PortIo.h"
-#include "PortSet.h"
-#include "RawIoCapability.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/SystemPortBus.h"
+#include "tests/vm/CheckLog.h"
+#include "tests/vm/RawIoCapability.h"
 
 void CheckWithoutRawIoCapability()
 {

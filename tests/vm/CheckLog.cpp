@@ -1,6 +1,6 @@
-#include "CheckLog.h"
+#include "tests/vm/CheckLog.h"
 
-#include "Fault.h"
+#include "hardware/Fault.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
+#include "tests/vm/ChildProcess.h"
 
-#include "CheckLog.h"
+#include "tests/vm/CheckLog.h"
 
 #include <cstdio>
 #include <sys/wait.h>

@@ -1,9 +1,9 @@
-#include "PortLineChecks.h"
+#include "tests/vm/PortLineChecks.h"
 
-#include "CheckLog.h"
-#include "PortIo.h"
-#include "PortSet.h"
-#include "StepPortActions.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "sequence/StepPortWork.h"
+#include "tests/vm/CheckLog.h"
 
 #include <array>
 #include <cstdint>
@@ -61,7 +61,7 @@ void CheckStep(const std::string& port, const StepCase& stepCase, const ControlR
     // The pass starts on the reset lines, as after a port selection.
     if (stepCase.step == 1)
         ResetLines();
-    const StepPortOutcome outcome = StepPortAction(stepCase.step);
+    const StepPortOutcome outcome = DoStepPortWork(stepCase.step);
     const Shown shown = outcome.shown;
     const std::string step = port + " step " + std::to_string(stepCase.step);
     Expect(outcome.endsPass == (stepCase.step == 14), step + ", ends the pass only at step 14");

@@ -1,4 +1,4 @@
-#include "RawIoCapability.h"
+#include "tests/vm/RawIoCapability.h"
 
 #include <linux/capability.h>
 #include <sys/syscall.h>

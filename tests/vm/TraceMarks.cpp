@@ -1,7 +1,7 @@
-#include "TraceMarks.h"
+#include "tests/vm/TraceMarks.h"
 
-#include "PortIo.h"
-#include "PortSet.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
 
 namespace {
 constexpr std::uint8_t MarkLead = 0xC3;

@@ -10,19 +10,19 @@
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
 
-#include "BusyPortCheck.h"
-#include "CapabilityCheck.h"
-#include "CheckLog.h"
-#include "ChildProcess.h"
-#include "DirectIoPort.h"
-#include "InstalledBus.h"
-#include "SystemPortBus.h"
-#include "ParportDirectory.h"
-#include "PortIo.h"
-#include "PortLineChecks.h"
-#include "PortSet.h"
-#include "ShiftChains.h"
-#include "TraceMarks.h"
+#include "hardware/DirectIoPort.h"
+#include "hardware/InstalledBus.h"
+#include "hardware/ParportDirectory.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/ShiftChains.h"
+#include "hardware/SystemPortBus.h"
+#include "tests/vm/BusyPortCheck.h"
+#include "tests/vm/CapabilityCheck.h"
+#include "tests/vm/CheckLog.h"
+#include "tests/vm/ChildProcess.h"
+#include "tests/vm/PortLineChecks.h"
+#include "tests/vm/TraceMarks.h"
 
 #include <cstdio>
 #include <string>

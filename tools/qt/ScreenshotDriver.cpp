@@ -7,12 +7,12 @@
 //   about    choose About; the box stays up until "close"
 //   close    click the about box's Close button
 //   quit     close the main window and end
-#include "ApplicationStart.h"
-#include "Hauptunit.h"
-#include "Info.h"
-#include "Panel.h"
-#include "PortIo.h"
-#include "SimulatedBus.h"
+#include "hardware/PortIo.h"
+#include "hardware/SimulatedBus.h"
+#include "ui/ApplicationStart.h"
+#include "ui/Hauptunit.h"
+#include "ui/Info.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "PortSet.h"
-#include "SimulatedPortTest.h"
-#include "StepPortActions.h"
+#include "hardware/PortSet.h"
+#include "sequence/StepPortWork.h"
+#include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_F(StepPortActionsTest, ControlChangesReadTheRegisterTheyFind)
         SCOPED_TRACE(c.step);
         bus.out(PortSet.ControlPort, c.before);
         bus.clearAccesses();
-        StepPortAction(c.step);
+        DoStepPortWork(c.step);
         ASSERT_GE(bus.accesses().size(), 2u);
         EXPECT_EQ(bus.accesses()[0], (Access{Kind::In, PortSet.ControlPort, c.before}));
         EXPECT_EQ(bus.accesses()[1], (Access{Kind::Out, PortSet.ControlPort, c.written}));
@@ -43,7 +43,7 @@ TEST_F(StepPortActionsTest, OnlyStepsFourAndElevenShowAByteAndOnlyFourteenEndsTh
         SCOPED_TRACE(step);
         if (step == 4)
             bus.out(PortSet.DataPort, 0x5A);
-        const StepPortOutcome outcome = StepPortAction(step);
+        const StepPortOutcome outcome = DoStepPortWork(step);
         EXPECT_EQ(outcome.endsPass, step == 14);
         if (step == 4)
             EXPECT_EQ(outcome.shown, std::optional<std::uint8_t>(0x5A));
@@ -59,7 +59,7 @@ TEST_F(StepPortActionsTest, StepsWithoutPortWorkLeaveThePortAlone)
     for (const std::int32_t step : {0, 1, 9, 12, 15, -1}) {
         SCOPED_TRACE(step);
         bus.clearAccesses();
-        StepPortAction(step);
+        DoStepPortWork(step);
         EXPECT_TRUE(bus.accesses().empty());
     }
 }

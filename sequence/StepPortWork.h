@@ -12,4 +12,4 @@ struct StepPortOutcome {
 // The port work of a step as it is reached: patterns on the data lines, the shifts
 // into the two chains, the control lines and the reads. Steps without port work,
 // and any other number, leave the port as it is.
-StepPortOutcome StepPortAction(std::int32_t step);
+StepPortOutcome DoStepPortWork(std::int32_t step);

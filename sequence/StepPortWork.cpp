@@ -1,11 +1,11 @@
-#include "StepPortActions.h"
+#include "sequence/StepPortWork.h"
 
-#include "PortIo.h"
-#include "PortSet.h"
-#include "ShiftChains.h"
-#include "StatusRead.h"
+#include "hardware/PortIo.h"
+#include "hardware/PortSet.h"
+#include "hardware/ShiftChains.h"
+#include "hardware/StatusRead.h"
 
-StepPortOutcome StepPortAction(std::int32_t step)
+StepPortOutcome DoStepPortWork(std::int32_t step)
 {
     switch (step) {
     case 2:
