@@ -1,6 +1,7 @@
 #include "hardware/DirectIoPort.h"
 
 #include "hardware/Fault.h"
+#include "hardware/PortRegisters.h"
 
 #include <cerrno>
 
@@ -12,10 +13,6 @@
 #endif
 
 namespace {
-constexpr unsigned long RegisterCount = 3;
-// Bit 5 of the control register turns the data lines of a bidirectional port around.
-constexpr std::uint8_t DataReverse = 0x20;
-
 int Grant(std::uint16_t base, int on)
 {
 #if VELMORA_HAS_PORT_IO
@@ -50,15 +47,15 @@ DirectIoPort::~DirectIoPort()
 
 void DirectIoPort::checkAddress(std::uint16_t address) const
 {
-    if (address < base || address - base >= static_cast<int>(RegisterCount))
+    if (address < base || address - base >= RegisterCount)
         throw PortAccessFault();
 }
 
 void DirectIoPort::out(std::uint16_t address, std::uint8_t value)
 {
     checkAddress(address);
-    if (address == base + 2)
-        value &= static_cast<std::uint8_t>(~DataReverse);
+    if (address == base + ControlOffset)
+        value &= static_cast<std::uint8_t>(~ControlBit::DataReverse);
 #if VELMORA_HAS_PORT_IO
     outb(value, address);
 #else

@@ -1,6 +1,7 @@
 #include "hardware/PpdevPort.h"
 
 #include "hardware/Fault.h"
+#include "hardware/PortRegisters.h"
 
 #include <fcntl.h>
 #include <linux/parport.h>
@@ -9,10 +10,10 @@
 #include <unistd.h>
 
 namespace {
-// The control lines the driver keeps; the other bits are its own business (bit 5
-// would turn the data lines into inputs) and read back as 0.
-constexpr std::uint8_t ControlLines =
-    PARPORT_CONTROL_STROBE | PARPORT_CONTROL_AUTOFD | PARPORT_CONTROL_INIT | PARPORT_CONTROL_SELECT;
+// The driver keeps the four control bits that drive a pin; the other bits are its own
+// business (bit 5 would turn the data lines into inputs) and read back as 0.
+static_assert(ControlBit::PinLines ==
+              (PARPORT_CONTROL_STROBE | PARPORT_CONTROL_AUTOFD | PARPORT_CONTROL_INIT | PARPORT_CONTROL_SELECT));
 
 enum class Register { Data, Status, Control };
 
@@ -48,11 +49,11 @@ void ClaimForward(int fd)
 Register RegisterAt(std::uint16_t base, std::uint16_t address)
 {
     switch (address - base) {
-    case 0:
+    case DataOffset:
         return Register::Data;
-    case 1:
+    case StatusOffset:
         return Register::Status;
-    case 2:
+    case ControlOffset:
         return Register::Control;
     default:
         throw PortAccessFault();
@@ -86,7 +87,7 @@ void PpdevPort::out(std::uint16_t address, std::uint8_t value)
         // The status register is read-only on the connector: a write reaches no line.
         break;
     case Register::Control: {
-        std::uint8_t lines = value & ControlLines;
+        std::uint8_t lines = value & ControlBit::PinLines;
         Control(fd, PPWCONTROL, &lines);
         break;
     }
@@ -105,7 +106,7 @@ std::uint8_t PpdevPort::in(std::uint16_t address)
         return value;
     case Register::Control:
         Control(fd, PPRCONTROL, &value);
-        return value & ControlLines;
+        return value & ControlBit::PinLines;
     }
     throw PortAccessFault();
 }

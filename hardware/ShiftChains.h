@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/PortRegisters.h"
+
 #include <cstdint>
 
 // The programmer takes bytes serially on two chains of four data lines each: the
@@ -14,8 +16,8 @@ struct ChainLines {
     std::uint8_t final;
 };
 
-inline constexpr ChainLines HighChainLines{0x20, 0x40, 0x10, 0x80};
-inline constexpr ChainLines LowChainLines{0x02, 0x04, 0x01, 0x08};
+inline constexpr ChainLines HighChainLines{DataBit::D5, DataBit::D6, DataBit::D4, DataBit::D7};
+inline constexpr ChainLines LowChainLines{DataBit::D1, DataBit::D2, DataBit::D0, DataBit::D3};
 
 // The values that the next shift sends on the upper and lower chain. Only
 // SendHighChain and SendLowChain write them, right before their shift.

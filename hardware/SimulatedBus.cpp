@@ -1,6 +1,7 @@
 #include "hardware/SimulatedBus.h"
 
-#include "hardware/PortSet.h"
+#include "hardware/PortRegisters.h"
+#include "hardware/PortTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,8 +9,8 @@
 namespace {
 bool IsStatusRegister(std::uint16_t address)
 {
-    return std::any_of(PortTable.begin(), PortTable.end(),
-                       [address](const PortRow& row) { return row.base + 1 == address; });
+    const PortRow* row = RowServing(PortTable(), address);
+    return row && address == row->base + StatusOffset;
 }
 } // namespace
 

@@ -2,25 +2,22 @@
 
 #include "hardware/Delays.h"
 #include "hardware/PortIo.h"
+#include "hardware/PortRegisters.h"
 #include "hardware/PortSet.h"
 
 namespace {
-constexpr std::uint8_t StatusSelect = 0x10;
-constexpr std::uint8_t StatusPaperEnd = 0x20;
-constexpr std::uint8_t StatusAck = 0x40;
-constexpr std::uint8_t StatusBusy = 0x80; // the complement of the BUSY pin
-
-// The levels of the SELECT, PAPER END, BUSY and ACK pins as nibble bits 3 to 0.
+// The levels of the SELECT, PAPER END, BUSY and ACK pins as nibble bits 3 to 0; the
+// BUSY bit of the register is the complement of its pin.
 std::uint8_t StatusNibble(std::uint8_t status)
 {
     std::uint8_t nibble = 0;
-    if (status & StatusSelect)
+    if (status & StatusBit::Select)
         nibble |= 0x08;
-    if (status & StatusPaperEnd)
+    if (status & StatusBit::PaperEnd)
         nibble |= 0x04;
-    if (!(status & StatusBusy))
+    if (!(status & StatusBit::Busy))
         nibble |= 0x02;
-    if (status & StatusAck)
+    if (status & StatusBit::Ack)
         nibble |= 0x01;
     return nibble;
 }
@@ -28,11 +25,11 @@ std::uint8_t StatusNibble(std::uint8_t status)
 
 std::uint8_t ReadStatusByte()
 {
-    SetPortBits(PortSet.ControlPort, ControlInit);
+    SetPortBits(PortSet.ControlPort, ControlBit::Init);
     LongDelay();
     const std::uint8_t high = StatusNibble(PortIn(PortSet.StatusPort));
     LongDelay();
-    ClearPortBits(PortSet.ControlPort, ControlInitAndUpperBits);
+    ClearPortBits(PortSet.ControlPort, ControlBit::InitAndUpperBits);
     LongDelay();
     const std::uint8_t low = StatusNibble(PortIn(PortSet.StatusPort));
     LongDelay();

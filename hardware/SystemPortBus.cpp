@@ -3,18 +3,14 @@
 #include "hardware/DirectIoPort.h"
 #include "hardware/Fault.h"
 #include "hardware/PortRoute.h"
-#include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/PpdevPort.h"
 
 namespace {
-constexpr int RegistersPerPort = 3;
-
 std::uint16_t RowBaseServing(std::uint16_t address)
 {
-    for (const PortRow& row : PortTable) {
-        if (address >= row.base && address - row.base < RegistersPerPort)
-            return row.base;
-    }
+    if (const PortRow* row = RowServing(PortTable(), address))
+        return row->base;
     throw PortAccessFault();
 }
 

@@ -1,6 +1,7 @@
 #include "sequence/Sequence.h"
 
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "sequence/SequenceFaults.h"
 #include "sequence/SequenceView.h"
 #include "sequence/StepFile.h"
@@ -29,16 +30,16 @@ void LoadStepTexts()
 }
 } // namespace
 
-void ChoosePortRow(SequenceView& view, int row)
+void MarkAndSetPort(SequenceView& view, int row, std::uint16_t base)
 {
-    view.checkPortItem(row);
-    SelectPortRow(row);
+    view.markPortItem(row);
+    SetPortSet(base);
 }
 
 void StartSequence(SequenceView& view)
 {
     Step = 1;
-    ChoosePortRow(view, 1);
+    MarkAndSetPort(view, 1, TableRow(1).base);
     view.processPendingEvents();
     ResetLines();
     if (!StepFileExists(QString::fromLatin1(StepFileName))) {

@@ -30,7 +30,8 @@ void ShowStep(SequenceView& view);
 void StepAction(SequenceView& view, std::int32_t step);
 // Shows a byte as two upper-case hexadecimal digits next to "Result:".
 void ShowResult(SequenceView& view, std::uint8_t value);
-// Check mark on the row's port item, none on the others, and PortSet from the row.
-void ChoosePortRow(SequenceView& view, int row);
+// Check mark on the port item of the menu's row (row 1: LPT1), none on the others, and
+// PortSet := the registers of the port at base.
+void MarkAndSetPort(SequenceView& view, int row, std::uint16_t base);
 // Frees the step texts; they are absent from then on.
 void FreeStepTexts();

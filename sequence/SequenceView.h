@@ -17,8 +17,8 @@ public:
     virtual void setResultVisible(bool visible) = 0;           // P_result
     virtual void setResultLabelVisible(bool visible) = 0;      // Label1
     virtual void setNextEnabled(bool enabled) = 0;             // BT_next
-    // Check mark on the port item of the row (1..4), none on the others.
-    virtual void checkPortItem(int row) = 0;
+    // Check mark on the port item of the menu's row (from 1), none on the others.
+    virtual void markPortItem(int row) = 0;
     virtual void processPendingEvents() = 0;
     virtual void showMissingFileBox(const QString& text) = 0;
 };

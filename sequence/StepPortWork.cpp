@@ -1,6 +1,7 @@
 #include "sequence/StepPortWork.h"
 
 #include "hardware/PortIo.h"
+#include "hardware/PortRegisters.h"
 #include "hardware/PortSet.h"
 #include "hardware/ShiftChains.h"
 #include "hardware/StatusRead.h"
@@ -30,17 +31,17 @@ StepPortOutcome DoStepPortWork(std::int32_t step)
         SendLowChain(0xAA);
         return {};
     case 10:
-        ClearPortBits(PortSet.ControlPort, ControlInitAndUpperBits);
+        ClearPortBits(PortSet.ControlPort, ControlBit::InitAndUpperBits);
         return {};
     case 11:
-        SetPortBits(PortSet.ControlPort, ControlInit);
+        SetPortBits(PortSet.ControlPort, ControlBit::Init);
         return {ReadStatusByte()};
     case 13:
-        ClearPortBits(PortSet.ControlPort, ControlStrobe);
+        ClearPortBits(PortSet.ControlPort, ControlBit::Strobe);
         return {};
     case 14:
         // The end of the pass: only a new start of the program enables Next again.
-        SetPortBits(PortSet.ControlPort, ControlStrobe);
+        SetPortBits(PortSet.ControlPort, ControlBit::Strobe);
         return {std::nullopt, true};
     default:
         // Steps 1, 9 and 12 leave the port as it is; so does any other number.

@@ -1,5 +1,7 @@
 #include "sim/ConnectorPins.h"
 
+#include "hardware/PortRegisters.h"
+
 #include <cstdio>
 
 namespace {
@@ -24,9 +26,12 @@ constexpr PinLevels PinIf(int pin, bool high)
     return high ? PinBit(pin) : 0;
 }
 
-constexpr std::uint8_t BitIf(int bit, bool set)
+// Bits 0 to 2 of the status register have no pin and read 1.
+constexpr std::uint8_t StatusBitsWithoutPin = 0x07;
+
+constexpr std::uint8_t BitIf(std::uint8_t mask, bool set)
 {
-    return set ? static_cast<std::uint8_t>(1u << bit) : 0;
+    return set ? mask : 0;
 }
 } // namespace
 
@@ -48,10 +53,10 @@ std::string PinSignalName(const ConnectorPin& pin)
 PinLevels ConnectorLevels(std::uint8_t data, std::uint8_t control, std::uint8_t presentedNibble)
 {
     PinLevels levels = static_cast<PinLevels>(data) << (FirstDataPin - 1);
-    levels |= PinIf(StrobePin, !(control & 0x01));
-    levels |= PinIf(AutofeedPin, !(control & 0x02));
-    levels |= PinIf(InitPin, control & 0x04);
-    levels |= PinIf(SelectInPin, !(control & 0x08));
+    levels |= PinIf(StrobePin, !(control & ControlBit::Strobe));
+    levels |= PinIf(AutofeedPin, !(control & ControlBit::AutoFeed));
+    levels |= PinIf(InitPin, control & ControlBit::Init);
+    levels |= PinIf(SelectInPin, !(control & ControlBit::SelectIn));
     levels |= PinIf(SelectPin, presentedNibble & 0x08);
     levels |= PinIf(PaperEndPin, presentedNibble & 0x04);
     levels |= PinIf(BusyPin, presentedNibble & 0x02);
@@ -62,9 +67,9 @@ PinLevels ConnectorLevels(std::uint8_t data, std::uint8_t control, std::uint8_t 
 
 std::uint8_t StatusRegisterFor(PinLevels levels)
 {
-    return static_cast<std::uint8_t>(0x07 | BitIf(3, PinLevel(levels, ErrorPin)) |
-                                     BitIf(4, PinLevel(levels, SelectPin)) |
-                                     BitIf(5, PinLevel(levels, PaperEndPin)) |
-                                     BitIf(6, PinLevel(levels, AckPin)) |
-                                     BitIf(7, !PinLevel(levels, BusyPin)));
+    return static_cast<std::uint8_t>(StatusBitsWithoutPin | BitIf(StatusBit::Error, PinLevel(levels, ErrorPin)) |
+                                     BitIf(StatusBit::Select, PinLevel(levels, SelectPin)) |
+                                     BitIf(StatusBit::PaperEnd, PinLevel(levels, PaperEndPin)) |
+                                     BitIf(StatusBit::Ack, PinLevel(levels, AckPin)) |
+                                     BitIf(StatusBit::Busy, !PinLevel(levels, BusyPin)));
 }

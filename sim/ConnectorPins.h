@@ -51,5 +51,8 @@ PinLevels ConnectorLevels(std::uint8_t data, std::uint8_t control, std::uint8_t 
 
 // What the status register reads with these levels on the input pins: SELECT,
 // PAPER END and ACK as their pins, BUSY the complement of its pin, ERROR as its pin,
-// and the three bits without a pin (0 to 2) read 1.
+// and the three bits without a pin (0 to 2) read 1. This mapping of pins to status
+// bits is the simulator's own, written from the connector's side and kept apart on
+// purpose from the program's reading of the status lines (ReadStatusByte): it is the
+// independent model that the tests of that reading run against.
 std::uint8_t StatusRegisterFor(PinLevels levels);

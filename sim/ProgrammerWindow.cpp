@@ -1,6 +1,6 @@
 #include "sim/ProgrammerWindow.h"
 
-#include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "sim/ChainView.h"
 #include "sim/ConnectorView.h"
 #include "sim/SimulatedProgrammer.h"
@@ -13,13 +13,11 @@
 #include <QGridLayout>
 #include <QMenuBar>
 
-#include <algorithm>
-
 namespace {
 QString PortCaption(std::uint16_t base)
 {
-    const auto row = std::find_if(PortTable.begin(), PortTable.end(), [base](const PortRow& r) { return r.base == base; });
-    return row == PortTable.end() ? QString::asprintf("the port at %X", base) : QString::fromLatin1(row->caption);
+    const PortRow* row = FindPortRow(PortTable(), base);
+    return row ? QString::fromStdString(row->caption) : QString::asprintf("the port at %X", base);
 }
 } // namespace
 
@@ -44,7 +42,7 @@ void ProgrammerWindow::buildMenu()
 {
     QMenu* trace = menuBar()->addMenu(QStringLiteral("Trace"));
     saveTrace = trace->addAction(QStringLiteral("Save as VCD..."));
-    connect(saveTrace, &QAction::triggered, this, [this] { GuardEvent([this] { saveTraceClick(); }); });
+    connect(saveTrace, &QAction::triggered, this, GuardedHandler(this, &ProgrammerWindow::saveTraceClick));
 }
 
 void ProgrammerWindow::buildViews()

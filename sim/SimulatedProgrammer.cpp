@@ -1,15 +1,15 @@
 #include "sim/SimulatedProgrammer.h"
 
+#include "hardware/PortRegisters.h"
 #include "hardware/SimulatedBus.h"
 
 namespace {
-constexpr std::uint8_t InitBit = 0x04;
 constexpr PinLevels AllPinsHigh = ~PinLevels{0};
 } // namespace
 
 SimulatedProgrammer::SimulatedProgrammer(SimulatedBus& bus, std::uint16_t base, Clock clock)
     : bus(bus), dataAddress(base), clock(std::move(clock)), data(bus.registerValue(base)),
-      control(bus.registerValue(base + 2)), lineTrace(this->clock(), levels())
+      control(bus.registerValue(base + ControlOffset)), lineTrace(this->clock(), levels())
 {
     bus.setWriteObserver([this](std::uint16_t address, std::uint8_t value) { written(address, value); });
     bus.setStatusSource([this](std::uint16_t address) { return statusRead(address); });
@@ -35,7 +35,7 @@ std::uint8_t SimulatedProgrammer::presentedNibble() const
 
 bool SimulatedProgrammer::initHigh() const
 {
-    return (control & InitBit) != 0;
+    return (control & ControlBit::Init) != 0;
 }
 
 PinLevels SimulatedProgrammer::levels() const
@@ -61,7 +61,7 @@ void SimulatedProgrammer::written(std::uint16_t address, std::uint8_t value)
         upper.dataChanged(data, value);
         lower.dataChanged(data, value);
         data = value;
-    } else if (address == dataAddress + 2) {
+    } else if (address == dataAddress + ControlOffset) {
         watch.controlWritten(at, control, value);
         control = value;
     } else {
@@ -73,7 +73,7 @@ void SimulatedProgrammer::written(std::uint16_t address, std::uint8_t value)
 
 std::uint8_t SimulatedProgrammer::statusRead(std::uint16_t address)
 {
-    if (address != dataAddress + 1)
+    if (address != dataAddress + StatusOffset)
         return StatusRegisterFor(AllPinsHigh);
     watch.statusRead(clock(), control);
     changed();

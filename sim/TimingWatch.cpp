@@ -1,5 +1,6 @@
 #include "sim/TimingWatch.h"
 
+#include "hardware/PortRegisters.h"
 #include "hardware/TimerCount.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace {
 constexpr std::uint64_t NanosPerSecond = 1'000'000'000;
-constexpr std::uint8_t InitBit = 0x04;
 } // namespace
 
 const WaitRule& RuleFor(WaitKind kind)
@@ -95,7 +95,7 @@ void TimingWatch::chainWritten(ChainWatch& chain, std::chrono::nanoseconds lengt
 
 void TimingWatch::controlWritten(std::chrono::nanoseconds at, std::uint8_t before, std::uint8_t after)
 {
-    const bool initFalls = (before & InitBit) && !(after & InitBit);
+    const bool initFalls = (before & ControlBit::Init) && !(after & ControlBit::Init);
     if (initFalls && readSinceControlWrite)
         measure(TransferKind::StatusRead, WaitKind::ReadToInitLow, at - *readSinceControlWrite);
     lastControlWrite = at;
@@ -107,7 +107,7 @@ void TimingWatch::statusRead(std::chrono::nanoseconds at, std::uint8_t control)
     readSinceControlWrite = at;
     if (!lastControlWrite)
         return;
-    const bool initHigh = (control & InitBit) != 0;
+    const bool initHigh = (control & ControlBit::Init) != 0;
     measure(TransferKind::StatusRead, initHigh ? WaitKind::InitHighBeforeRead : WaitKind::InitLowBeforeRead,
             at - *lastControlWrite);
     if (!initHigh)

@@ -1,5 +1,5 @@
 #include "hardware/PortIo.h"
-#include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
 #include "sim/ProgrammerWindow.h"
@@ -28,7 +28,7 @@ int main(int, char* argv[])
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
     SimulatedBus bus;
-    SimulatedProgrammer programmer(bus, PortTable[0].base, MonotonicNow);
+    SimulatedProgrammer programmer(bus, TableRow(1).base, MonotonicNow);
     UsePortBus(&bus);
     std::unique_ptr<ProgrammerWindow> device;
     return RunApplication(application, [&](TMain& main) {

@@ -1,6 +1,7 @@
 #include "hardware/Fault.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 #include "tests/support/SimulatedPortTest.h"
 
@@ -20,7 +21,7 @@ TEST_F(PortSetTest, EachRowAddressesItsThreeRegistersAndResetsThem)
     for (const auto& [row, base] : rows) {
         SCOPED_TRACE(row);
         bus.clearAccesses();
-        SelectPortRow(row);
+        SetPortSet(TableRow(row).base);
         EXPECT_EQ(PortSet.DataPort, base);
         EXPECT_EQ(PortSet.StatusPort, base + 1);
         EXPECT_EQ(PortSet.ControlPort, base + 2);

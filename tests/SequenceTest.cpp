@@ -1,4 +1,5 @@
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "sequence/Sequence.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/Panel.h"
@@ -112,7 +113,7 @@ TEST_F(SequenceTest, TheShippedStepFileHoldsEveryStepInOrder)
 TEST_F(SequenceTest, StartSelectsLptOneResetsItsLinesAndShowsStepOne)
 {
     writeStepFile(StepFileOfTheTest());
-    SelectPortRow(3);
+    SetPortSet(TableRow(3).base);
     show();
     EXPECT_EQ(PortSet.DataPort, 0x378);
     EXPECT_EQ(PortSet.StatusPort, 0x379);
@@ -127,7 +128,7 @@ TEST_F(SequenceTest, StartSelectsLptOneResetsItsLinesAndShowsStepOne)
 TEST_F(SequenceTest, PendingEventsRunAfterThePortIsChosenAndBeforeItsLinesAreReset)
 {
     writeStepFile(StepFileOfTheTest());
-    SelectPortRow(3);
+    SetPortSet(TableRow(3).base);
     bool ran = false;
     std::uint16_t chosenBase = 0;
     std::size_t accessesBefore = 99;

@@ -1,4 +1,5 @@
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/ShiftChains.h"
 #include "tests/support/SimulatedPortTest.h"
 #include "tests/support/TransferLog.h"
@@ -94,7 +95,7 @@ const SendCase Sends[] = {
 TEST_F(ShiftChainsTest, ASendClearsTheDataLinesThenShiftsMostSignificantBitFirstWithItsDelays)
 {
     for (const int row : {1, 3}) {
-        SelectPortRow(row);
+        SetPortSet(TableRow(row).base);
         for (const auto& c : Sends) {
             SCOPED_TRACE(std::string(c.name) + " on row " + std::to_string(row));
             bus.out(PortSet.DataPort, 0xFF);

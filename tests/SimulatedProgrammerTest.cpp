@@ -2,6 +2,7 @@
 
 #include "hardware/InstalledBus.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/ShiftChains.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
@@ -151,7 +152,7 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
         SetTimerCountSource([&timer] { return timer.read(); });
         InstalledBus<SimulatedBus> port;
         SimulatedProgrammer programmer(port.bus, Data, [&timer] { return timer.now(); });
-        SelectPortRow(1);
+        SetPortSet(TableRow(1).base);
         SendHighChain(0x5A);
         SetTimerCountSource(nullptr);
 

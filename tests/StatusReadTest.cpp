@@ -1,4 +1,5 @@
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/StatusRead.h"
 #include "tests/support/SimulatedPortTest.h"
 #include "tests/support/TransferLog.h"
@@ -27,7 +28,7 @@ TEST_F(StatusReadTest, RaisesInitReadsLowersInitReadsAgainWithLongDelaysBetween)
 {
     for (const int row : {1, 4}) {
         SCOPED_TRACE(row);
-        SelectPortRow(row);
+        SetPortSet(TableRow(row).base);
         const auto control = PortSet.ControlPort;
         const auto status = PortSet.StatusPort;
         bus.out(control, 0xF1);

@@ -1,6 +1,6 @@
 #include "tools/OtherPorts.h"
 
-#include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "tools/HexText.h"
 
 #include <algorithm>
@@ -11,13 +11,13 @@
 namespace {
 bool InPortTable(const KernelPort& port)
 {
-    return std::any_of(PortTable.begin(), PortTable.end(), [&](const PortRow& row) { return port.base == row.base; });
+    return port.base && FindPortRow(PortTable(), *port.base);
 }
 
 std::string TableBases()
 {
     std::string text;
-    for (const PortRow& row : PortTable)
+    for (const PortRow& row : PortTable())
         text += (text.empty() ? "" : ", ") + HexText(row.base);
     return text;
 }

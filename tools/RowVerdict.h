@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hardware/ParportDirectory.h"
-#include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "tools/DirectIoAccess.h"
 #include "tools/Problem.h"
 

@@ -22,3 +22,10 @@ void GuardEvent(Handler&& handler) noexcept
         ReportFault(fault);
     }
 }
+
+// An element's event handler for connect(): the owner's member function, guarded.
+template <typename Owner>
+auto GuardedHandler(Owner* owner, void (Owner::*handler)())
+{
+    return [owner, handler] { GuardEvent([owner, handler] { (owner->*handler)(); }); };
+}

@@ -4,6 +4,7 @@
 #include "sequence/Sequence.h"
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
+#include "ui/ElementName.h"
 #include "ui/FaultReport.h"
 #include "ui/Info.h"
 #include "ui/MessageBoxes.h"
@@ -35,16 +36,17 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 }
 
 template <typename Element>
-Element* Place(Element* element, int left, int top, int width, int height, const QFont& font)
+Element* Place(Element* element, const char* name, int left, int top, int width, int height, const QFont& font)
 {
     element->setGeometry(left, top, width, height);
     element->setFont(font);
-    return element;
+    return Named(element, name);
 }
 } // namespace
 
 TMain::TMain(QWidget* parent) : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velmora"));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13));
     buildMenu();
@@ -61,26 +63,27 @@ void TMain::buildElements()
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
 
-    BitBtn1 = Place(new BitBtn(QStringLiteral("Quit"), client), 352, 392, 137, 33,
+    BitBtn1 = Place(new BitBtn(QStringLiteral("Quit"), client), "BitBtn1", 352, 392, 137, 33,
                     DesignFont(QStringLiteral("MS Sans Serif"), 16));
     BitBtn1->setPictures(DoorPicture());
-    Panel1 = Place(new Panel(client), 448, 40, 41, 25, DesignFont(QStringLiteral("MS Sans Serif"), 19, true));
+    Panel1 = Place(new Panel(client), "Panel1", 448, 40, 41, 25, DesignFont(QStringLiteral("MS Sans Serif"), 19, true));
     Panel1->setCaption(QStringLiteral("1"));
     SetTextColour(Panel1, Maroon);
-    BT_next = Place(new BitBtn(QStringLiteral("Next"), client), 8, 392, 113, 33,
+    BT_next = Place(new BitBtn(QStringLiteral("Next"), client), "BT_next", 8, 392, 113, 33,
                     DesignFont(QStringLiteral("Arial"), 16));
     BT_next->setPictures(DartPicture(), DisabledDartPicture());
-    Panel2 = Place(new Panel(client), 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
+    Panel2 = Place(new Panel(client), "Panel2", 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
     SetTextColour(Panel2, Maroon);
-    Memo1 = Place(new QPlainTextEdit(client), 8, 72, 481, 281, font());
+    Memo1 = Place(new QPlainTextEdit(client), "Memo1", 8, 72, 481, 281, font());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
-    P_result = Place(new Panel(client), 432, 0, 57, 25, DesignFont(QStringLiteral("Arial"), 16, true));
+    P_result = Place(new Panel(client), "P_result", 432, 0, 57, 25, DesignFont(QStringLiteral("Arial"), 16, true));
     SetTextColour(P_result, Navy);
     P_result->hide();
-    Label1 = Place(new QLabel(QStringLiteral("Result:"), client), 368, 0, 59, 22, DesignFont(QStringLiteral("Arial"), 19));
+    Label1 = Place(new QLabel(QStringLiteral("Result:"), client), "Label1", 368, 0, 59, 22,
+                   DesignFont(QStringLiteral("Arial"), 19));
     Label1->setTextFormat(Qt::PlainText);
     Label1->hide();
     Label1->setBuddy(P_result);
@@ -99,37 +102,36 @@ void TMain::buildElements()
 
 void TMain::buildMenu()
 {
-    MainMenu1 = menuBar();
+    MainMenu1 = Named(menuBar(), "MainMenu1");
     // In the window, where its commands and the client area under it belong, also on
     // desktops with a global menu.
     MainMenu1->setNativeMenuBar(false);
     HardwarePort1 = MainMenu1->addMenu(QStringLiteral("Hardware /Portadress"));
-    LPT11 = HardwarePort1->addAction(QString::fromLatin1(PortTable[0].caption));
-    LPT21 = HardwarePort1->addAction(QString::fromLatin1(PortTable[1].caption));
-    LPT31 = HardwarePort1->addAction(QString::fromLatin1(PortTable[2].caption));
-    LPT41 = HardwarePort1->addAction(QString::fromLatin1(PortTable[3].caption));
-    for (QAction* item : portItems())
+    HardwarePort1->setObjectName(QStringLiteral("HardwarePort1"));
+    for (const PortRow& row : portRows) {
+        QAction* item = HardwarePort1->addAction(QString::fromStdString(row.caption));
         item->setCheckable(true);
+        portItems.push_back(item);
+    }
+    LPT11 = Named(portItems[0], "LPT11");
+    LPT21 = Named(portItems[1], "LPT21");
+    LPT31 = Named(portItems[2], "LPT31");
+    LPT41 = Named(portItems[3], "LPT41");
     LPT11->setChecked(true);
-    About1 = MainMenu1->addAction(QStringLiteral("About"));
-    ende = MainMenu1->addAction(QStringLiteral("Quit"));
+    About1 = Named(MainMenu1->addAction(QStringLiteral("About")), "About1");
+    ende = Named(MainMenu1->addAction(QStringLiteral("Quit")), "ende");
 }
 
 void TMain::connectHandlers()
 {
-    connect(BT_next, &QPushButton::clicked, this, [this] { GuardEvent([this] { BT_nextClick(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { GuardEvent([this] { BitBtn1Click(); }); });
-    const auto items = portItems();
-    for (int row = 1; row <= static_cast<int>(items.size()); ++row)
-        connect(items[static_cast<std::size_t>(row - 1)], &QAction::triggered, this,
-                [this, row] { GuardEvent([this, row] { SelectPort(row); }); });
-    connect(About1, &QAction::triggered, this, [this] { GuardEvent([this] { About1Click(); }); });
-    connect(ende, &QAction::triggered, this, [this] { GuardEvent([this] { endeClick(); }); });
-}
-
-std::array<QAction*, 4> TMain::portItems() const
-{
-    return {LPT11, LPT21, LPT31, LPT41};
+    connect(BT_next, &QPushButton::clicked, this, GuardedHandler(this, &TMain::BT_nextClick));
+    connect(BitBtn1, &QPushButton::clicked, this, GuardedHandler(this, &TMain::BitBtn1Click));
+    connect(LPT11, &QAction::triggered, this, GuardedHandler(this, &TMain::LPT11Click));
+    connect(LPT21, &QAction::triggered, this, GuardedHandler(this, &TMain::LPT21Click));
+    connect(LPT31, &QAction::triggered, this, GuardedHandler(this, &TMain::LPT31Click));
+    connect(LPT41, &QAction::triggered, this, GuardedHandler(this, &TMain::LPT41Click));
+    connect(About1, &QAction::triggered, this, GuardedHandler(this, &TMain::About1Click));
+    connect(ende, &QAction::triggered, this, GuardedHandler(this, &TMain::endeClick));
 }
 
 void TMain::showEvent(QShowEvent* event)
@@ -164,9 +166,29 @@ void TMain::BT_nextClick()
     NextStep(*this);
 }
 
+void TMain::LPT11Click()
+{
+    SelectPort(1);
+}
+
+void TMain::LPT21Click()
+{
+    SelectPort(2);
+}
+
+void TMain::LPT31Click()
+{
+    SelectPort(3);
+}
+
+void TMain::LPT41Click()
+{
+    SelectPort(4);
+}
+
 void TMain::SelectPort(int row)
 {
-    ChoosePortRow(*this, row);
+    MarkAndSetPort(*this, row, portRows[static_cast<std::size_t>(row - 1)].base);
     RestartSequence(*this);
 }
 
@@ -238,11 +260,10 @@ void TMain::setNextEnabled(bool enabled)
     BT_next->setEnabled(enabled);
 }
 
-void TMain::checkPortItem(int row)
+void TMain::markPortItem(int row)
 {
-    const auto items = portItems();
-    for (int index = 0; index < static_cast<int>(items.size()); ++index)
-        items[static_cast<std::size_t>(index)]->setChecked(index == row - 1);
+    for (std::size_t index = 0; index < portItems.size(); ++index)
+        portItems[index]->setChecked(static_cast<int>(index) == row - 1);
 }
 
 void TMain::processPendingEvents()

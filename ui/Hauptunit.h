@@ -1,12 +1,13 @@
 #pragma once
 
+#include "hardware/PortTable.h"
 #include "sequence/SequenceView.h"
 #include "ui/BitBtn.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
+#include <vector>
 
 class Panel;
 class TAboutBox;
@@ -49,7 +50,7 @@ public:
     void setResultVisible(bool visible) override;
     void setResultLabelVisible(bool visible) override;
     void setNextEnabled(bool enabled) override;
-    void checkPortItem(int row) override;
+    void markPortItem(int row) override;
     void processPendingEvents() override;
     void showMissingFileBox(const QString& text) override;
 
@@ -64,6 +65,10 @@ private:
     void FormShow();
     void FormClose();
     void BT_nextClick();
+    void LPT11Click();
+    void LPT21Click();
+    void LPT31Click();
+    void LPT41Click();
     void SelectPort(int row);
     void About1Click();
     void BitBtn1Click();
@@ -72,8 +77,10 @@ private:
     void buildElements();
     void buildMenu();
     void connectHandlers();
-    std::array<QAction*, 4> portItems() const;
 
+    // The rows of the port menu and their items, in menu order.
+    PortRows portRows = PortTable();
+    std::vector<QAction*> portItems;
     QPointer<TAboutBox> AboutBox;
     bool shownOnce = false;
     int descriptionLines = 0;

@@ -2,6 +2,7 @@
 
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
+#include "ui/ElementName.h"
 #include "ui/LineBreaks.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
@@ -47,9 +48,10 @@ void SetBlackText(QWidget& widget)
 
 // A left-aligned plain-text label that sizes itself to its caption; a word-wrapping
 // one keeps its width and takes the height its lines need.
-QLabel* TextLabel(QWidget* parent, const QString& caption, const QRect& place, bool bold, bool wordWrap = false)
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place, bool bold,
+                  bool wordWrap = false)
 {
-    auto* label = new QLabel(parent);
+    auto* label = Named(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wordWrap);
@@ -74,6 +76,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFont(DesignFont(QStringLiteral("System"), 13));
     setAutoFillBackground(true);
@@ -87,22 +90,22 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::buildElements()
 {
-    Panel1 = new Panel(this);
+    Panel1 = Named(new Panel(this), "Panel1");
     Panel1->setGeometry(8, 8, 265, 241);
     Panel1->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = Named(new QLabel(Panel1), "ProgramIcon");
     ProgramIcon->setGeometry(16, 16, 41, 41);
     ProgramIcon->setAlignment(Qt::AlignCenter);
     ProgramIcon->setScaledContents(false);
     ProgramIcon->setPixmap(ProgramIconPicture());
 
-    ProductName = TextLabel(Panel1, QStringLiteral("Velmora"), QRect(136, 16, 77, 13), true);
-    Version = TextLabel(Panel1, VersionCaption, QRect(136, 40, 100, 26), true);
-    Copyright = TextLabel(Panel1, AuthorLine, QRect(9, 72, 148, 13), false);
-    Comments = TextLabel(Panel1, CommentsCaption(), QRect(9, 104, 248, 130), true, true);
+    ProductName = TextLabel(Panel1, "ProductName", QStringLiteral("Velmora"), QRect(136, 16, 77, 13), true);
+    Version = TextLabel(Panel1, "Version", VersionCaption, QRect(136, 40, 100, 26), true);
+    Copyright = TextLabel(Panel1, "Copyright", AuthorLine, QRect(9, 72, 148, 13), false);
+    Comments = TextLabel(Panel1, "Comments", CommentsCaption(), QRect(9, 104, 248, 130), true, true);
 
-    OKButton = new BitBtn(QStringLiteral("Close"), this);
+    OKButton = Named(new BitBtn(QStringLiteral("Close"), this), "OKButton");
     OKButton->setGeometry(95, 266, 106, 27);
     OKButton->setFont(ElementFont(true));
     SetBlackText(*OKButton);

@@ -13,7 +13,7 @@ public:
     void setResultVisible(bool) override {}
     void setResultLabelVisible(bool) override {}
     void setNextEnabled(bool) override {}
-    void checkPortItem(int) override {}
+    void markPortItem(int) override {}
     void processPendingEvents() override {}
     void showMissingFileBox(const QString&) override {}
 };

@@ -2,6 +2,7 @@
 
 #include "hardware/InstalledBus.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 // life, and port row 1 selected again afterwards.
 class SimulatedPortTest : public ::testing::Test {
 protected:
-    ~SimulatedPortTest() override { SelectPortRow(1); }
+    ~SimulatedPortTest() override { SetPortSet(TableRow(1).base); }
 
     InstalledBus<SimulatedBus> installed;
     SimulatedBus& bus = installed.bus;

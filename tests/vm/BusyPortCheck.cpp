@@ -3,6 +3,7 @@
 #include "hardware/InstalledBus.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/CheckLog.h"
 
@@ -47,7 +48,7 @@ pid_t StartHolder(int row)
         close(ready[0]);
         try {
             InstalledBus<SystemPortBus> bus;
-            SelectPortRow(row);
+            SetPortSet(TableRow(row).base);
             PortIn(PortSet.DataPort);
             const char claimed = 1;
             if (write(ready[1], &claimed, 1) == 1)
@@ -105,7 +106,7 @@ void CheckBusyPort()
     if (holder <= 0)
         return;
     InstalledBus<SystemPortBus> bus;
-    SelectPortRow(HolderRow);
+    SetPortSet(TableRow(HolderRow).base);
     const auto start = std::chrono::steady_clock::now();
     WithWaitLimit(holder, [] {
         ExpectPortAccessFault("LPT2 @278 while another process holds it", [] { PortIn(PortSet.DataPort); });

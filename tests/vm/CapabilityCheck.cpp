@@ -3,6 +3,7 @@
 #include "hardware/InstalledBus.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/RawIoCapability.h"
@@ -13,10 +14,10 @@ void CheckWithoutRawIoCapability()
     DropRawIoCapability();
     Expect(!HasRawIoCapability(), "CAP_SYS_RAWIO dropped");
     InstalledBus<SystemPortBus> bus;
-    SelectPortRow(3);
+    SetPortSet(TableRow(3).base);
     ExpectPortAccessFault("LPT3 @3BC by direct I/O without CAP_SYS_RAWIO", ResetLines);
     ExpectPortAccessFault("LPT3 @3BC refused again on the next access", [] { PortIn(PortSet.StatusPort); });
-    SelectPortRow(1);
+    SetPortSet(TableRow(1).base);
     ResetLines();
     PortOut(PortSet.DataPort, 0xA5);
     ExpectByte("LPT1 @378 through ppdev without CAP_SYS_RAWIO, a data byte written reads back",

@@ -2,6 +2,7 @@
 
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "sequence/StepPortWork.h"
 #include "tests/vm/CheckLog.h"
 
@@ -80,8 +81,8 @@ void CheckStep(const std::string& port, const StepCase& stepCase, const ControlR
 
 void CheckPortLines(int row, const ControlRegisterReader& portControl)
 {
-    SelectPortRow(row);
-    const std::string port = PortTable[static_cast<std::size_t>(row - 1)].caption;
+    SetPortSet(TableRow(row).base);
+    const std::string port = TableRow(row).caption;
     ResetLines();
     ExpectDataDriven(port, "after ResetLines");
     for (const StepCase& stepCase : StepCases())

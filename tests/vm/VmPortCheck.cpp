@@ -15,6 +15,7 @@
 #include "hardware/ParportDirectory.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
+#include "hardware/PortTable.h"
 #include "hardware/ShiftChains.h"
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/BusyPortCheck.h"
@@ -34,12 +35,12 @@ constexpr int UnlistedRow = 3; // no kernel driver in either phase
 
 std::uint16_t RowBase(int row)
 {
-    return PortTable[static_cast<std::size_t>(row - 1)].base;
+    return TableRow(row).base;
 }
 
 std::string RowCaption(int row)
 {
-    return PortTable[static_cast<std::size_t>(row - 1)].caption;
+    return TableRow(row).caption;
 }
 
 void ExpectKernelPorts(const std::vector<int>& listed, const std::vector<int>& unlisted)
@@ -54,7 +55,7 @@ void ExpectKernelPorts(const std::vector<int>& listed, const std::vector<int>& u
 void MarkOnRow(int row, TraceMark mark)
 {
     InstalledBus<SystemPortBus> bus;
-    SelectPortRow(row);
+    SetPortSet(TableRow(row).base);
     MarkTrace(mark);
 }
 
@@ -71,7 +72,7 @@ void CheckPpdevPort()
 void TracedShift()
 {
     InstalledBus<SystemPortBus> bus;
-    SelectPortRow(PpdevRow);
+    SetPortSet(TableRow(PpdevRow).base);
     ResetLines();
     MarkTrace(TraceMark::ShiftStart);
     SendHighChain(0x55);
@@ -81,7 +82,7 @@ void TracedShift()
 void CheckUnlistedPortAsRoot()
 {
     InstalledBus<SystemPortBus> bus;
-    SelectPortRow(UnlistedRow);
+    SetPortSet(TableRow(UnlistedRow).base);
     ExpectNoFault(RowCaption(UnlistedRow) + " by direct I/O as root", [] {
         ResetLines();
         MarkTrace(TraceMark::DirectPort);
