@@ -15,11 +15,6 @@ double Median(std::vector<double> values)
 }
 } // namespace
 
-std::chrono::nanoseconds CountStepsDuration(unsigned steps)
-{
-    return std::chrono::nanoseconds(steps * 1'000'000'000ULL / TimerHz);
-}
-
 void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work,
                       const std::function<void()>& prepare)
 {
@@ -30,9 +25,9 @@ void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const st
             prepare();
         const auto begin = MonotonicNow();
         work();
-        const auto elapsed = std::chrono::duration<double>(MonotonicNow() - begin).count();
-        state.SetIterationTime(elapsed);
-        runSteps.push_back(elapsed * static_cast<double>(TimerHz));
+        const auto elapsed = MonotonicNow() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        runSteps.push_back(CountStepsIn(elapsed));
     }
     if (runSteps.empty())
         return;

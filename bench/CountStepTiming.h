@@ -5,9 +5,6 @@
 #include <chrono>
 #include <functional>
 
-// How long a number of timer count steps lasts.
-std::chrono::nanoseconds CountStepsDuration(unsigned steps);
-
 // Times the work once per iteration on the monotonic clock that the substitute
 // timer count follows (the benchmark must use manual time) and reports the median
 // length of one run in count steps ("count_steps"), that length over the span the

@@ -3,6 +3,7 @@
 // with std::this_thread::sleep_for, as a naive port would wait.
 #include "bench/CountStepTiming.h"
 #include "hardware/Delays.h"
+#include "hardware/TimerCount.h"
 
 #include <benchmark/benchmark.h>
 

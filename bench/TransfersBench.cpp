@@ -9,6 +9,7 @@
 #include "hardware/ShiftChains.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/StatusRead.h"
+#include "hardware/TimerCount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,14 +6,32 @@ TimerCountSource countSource;
 constexpr std::uint64_t NanosPerSecond = 1'000'000'000;
 } // namespace
 
-std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic)
+std::uint64_t WholeCountSteps(std::chrono::nanoseconds length)
 {
+    if (length.count() < 0)
+        return 0;
     // Whole seconds and the remainder apart, so that no product passes 64 bits.
-    const auto nanos = static_cast<std::uint64_t>(monotonic.count());
+    const auto nanos = static_cast<std::uint64_t>(length.count());
     const std::uint64_t seconds = nanos / NanosPerSecond;
     const std::uint64_t remainder = nanos % NanosPerSecond;
-    const std::uint64_t steps = seconds * TimerHz + remainder * TimerHz / NanosPerSecond;
-    return static_cast<std::uint16_t>(0u - steps);
+    return seconds * TimerHz + remainder * TimerHz / NanosPerSecond;
+}
+
+double CountStepsIn(std::chrono::nanoseconds length)
+{
+    return static_cast<double>(length.count()) * static_cast<double>(TimerHz) / static_cast<double>(NanosPerSecond);
+}
+
+std::chrono::nanoseconds CountStepsDuration(std::uint64_t steps)
+{
+    const std::uint64_t seconds = steps / TimerHz;
+    const std::uint64_t remainder = steps % TimerHz;
+    return std::chrono::nanoseconds(seconds * NanosPerSecond + remainder * NanosPerSecond / TimerHz);
+}
+
+std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic)
+{
+    return static_cast<std::uint16_t>(0u - WholeCountSteps(monotonic));
 }
 
 std::chrono::nanoseconds MonotonicNow()

@@ -13,6 +13,15 @@ std::uint16_t ReadTimerCount();
 // Clock rate of the PC interval timer, in count steps per second.
 inline constexpr std::uint64_t TimerHz = 1'193'182;
 
+// Time and timer count steps, converted here alone.
+// The whole count steps that have passed in the time (rounded down); exact at any
+// length, no product passes 64 bits. A negative time counts as none.
+std::uint64_t WholeCountSteps(std::chrono::nanoseconds length);
+// The time in count steps, with the fraction of the last one.
+double CountStepsIn(std::chrono::nanoseconds length);
+// How long a number of count steps lasts, rounded down to whole nanoseconds.
+std::chrono::nanoseconds CountStepsDuration(std::uint64_t steps);
+
 // The substitute count at a monotonic clock reading; exact at any uptime.
 std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic);
 

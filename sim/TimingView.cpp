@@ -1,5 +1,6 @@
 #include "sim/TimingView.h"
 
+#include "hardware/TimerCount.h"
 #include "sim/ViewText.h"
 
 #include <QGridLayout>
@@ -26,7 +27,7 @@ QString TransferName(TransferKind kind)
 QString LengthText(std::chrono::nanoseconds length)
 {
     return QStringLiteral("%1 steps (%2 µs)")
-        .arg(CountSteps(length), 0, 'f', 1)
+        .arg(CountStepsIn(length), 0, 'f', 1)
         .arg(static_cast<double>(length.count()) / 1000.0, 0, 'f', 1);
 }
 } // namespace

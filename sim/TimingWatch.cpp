@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-constexpr std::uint64_t NanosPerSecond = 1'000'000'000;
-} // namespace
-
 const WaitRule& RuleFor(WaitKind kind)
 {
     const auto found = std::find_if(WaitRules.begin(), WaitRules.end(),
@@ -23,13 +19,8 @@ bool IsShortfall(std::chrono::nanoseconds length, std::uint16_t span)
 {
     if (length.count() < 0)
         return true;
-    const auto scaled = static_cast<unsigned __int128>(length.count()) * TimerHz;
-    return span > 0 && scaled < static_cast<unsigned __int128>(span - 1) * NanosPerSecond;
-}
-
-double CountSteps(std::chrono::nanoseconds length)
-{
-    return static_cast<double>(length.count()) * static_cast<double>(TimerHz) / static_cast<double>(NanosPerSecond);
+    // Fewer than span - 1 whole steps is the same as less than span - 1 steps of time.
+    return span > 0 && WholeCountSteps(length) < static_cast<std::uint64_t>(span - 1);
 }
 
 int TransferTiming::shortfalls() const

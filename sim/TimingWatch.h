@@ -45,9 +45,6 @@ const WaitRule& RuleFor(WaitKind kind);
 // first count read falls anywhere inside a step); a shorter wait is a shortfall.
 bool IsShortfall(std::chrono::nanoseconds length, std::uint16_t span);
 
-// A wait's length in timer count steps.
-double CountSteps(std::chrono::nanoseconds length);
-
 enum class TransferKind { UpperShift, LowerShift, StatusRead };
 
 struct MeasuredWait {

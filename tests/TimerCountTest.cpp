@@ -38,6 +38,23 @@ TEST(TimerCount, IsExactAtAnyUptime)
     }
 }
 
+TEST(CountSteps, ConvertExactlyBothWaysAtAnyLength)
+{
+    const std::uint64_t stepCounts[] = {0, 1, 29, 190, TimerHz, TimerHz * 3600 * 24 * 365 * 20 + 12345};
+    for (const std::uint64_t steps : stepCounts) {
+        SCOPED_TRACE(steps);
+        const auto reference = static_cast<std::int64_t>(static_cast<unsigned __int128>(steps) * 1'000'000'000u / TimerHz);
+        EXPECT_EQ(CountStepsDuration(steps), nanoseconds(reference));
+        // A length rounded down to whole nanoseconds holds the last step only when it
+        // ends on a nanosecond.
+        const bool endsOnNanosecond = static_cast<unsigned __int128>(steps) * 1'000'000'000u % TimerHz == 0;
+        EXPECT_EQ(WholeCountSteps(nanoseconds(reference)), endsOnNanosecond ? steps : steps - 1);
+        EXPECT_EQ(WholeCountSteps(nanoseconds(reference + 1)), steps);
+    }
+    EXPECT_EQ(WholeCountSteps(nanoseconds(-5)), 0u);
+    EXPECT_DOUBLE_EQ(CountStepsIn(std::chrono::milliseconds(1)), 1193.182);
+}
+
 TEST(TimerCount, ReachesTheDelayThresholdsAgainAndAgain)
 {
     int aboveFiveHundred = 0;
