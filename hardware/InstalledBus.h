@@ -4,19 +4,18 @@
 
 #include <utility>
 
-// A bus of its own behind PortOut and PortIn for the life of the object; no bus is
-// left installed when it ends.
+// A bus of its own behind PortOut and PortIn for the life of the object; the bus that
+// was installed before is installed again when it ends.
 template <typename Bus>
 class InstalledBus {
 public:
     template <typename... Arguments>
     explicit InstalledBus(Arguments&&... arguments) : bus(std::forward<Arguments>(arguments)...)
     {
-        UsePortBus(&bus);
     }
-    ~InstalledBus() { UsePortBus(nullptr); }
-    InstalledBus(const InstalledBus&) = delete;
-    InstalledBus& operator=(const InstalledBus&) = delete;
 
     Bus bus;
+
+private:
+    ScopedPortBus installed{&bus};
 };

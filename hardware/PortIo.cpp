@@ -3,6 +3,8 @@
 #include "hardware/Fault.h"
 #include "hardware/PortBus.h"
 
+#include <utility>
+
 namespace {
 PortBus* installedBus = nullptr;
 
@@ -14,9 +16,9 @@ PortBus& Bus()
 }
 } // namespace
 
-void UsePortBus(PortBus* bus)
+PortBus* UsePortBus(PortBus* bus)
 {
-    installedBus = bus;
+    return std::exchange(installedBus, bus);
 }
 
 void PortOut(std::uint16_t address, std::uint8_t value)

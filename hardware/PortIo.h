@@ -1,12 +1,17 @@
 #pragma once
 
+#include "hardware/ScopedHook.h"
+
 #include <cstdint>
 
 class PortBus;
 
-// Installs the bus behind PortOut and PortIn; the caller keeps ownership and keeps
-// it alive while it is installed. nullptr leaves no bus: every access is refused.
-void UsePortBus(PortBus* bus);
+// Installs the bus behind PortOut and PortIn and returns the one it replaces; the
+// caller keeps ownership and keeps it alive while it is installed. nullptr leaves no
+// bus: every access is refused.
+PortBus* UsePortBus(PortBus* bus);
+// A bus installed for the life of the object, and the previous one again after it.
+using ScopedPortBus = ScopedHook<PortBus*, UsePortBus>;
 
 void PortOut(std::uint16_t address, std::uint8_t value);
 std::uint8_t PortIn(std::uint16_t address);

@@ -1,5 +1,7 @@
 #include "hardware/TimerCount.h"
 
+#include <utility>
+
 namespace {
 TimerCountSource countSource;
 
@@ -47,7 +49,7 @@ std::uint16_t ReadTimerCount()
     return TimerCountAt(MonotonicNow());
 }
 
-void SetTimerCountSource(TimerCountSource source)
+TimerCountSource SetTimerCountSource(TimerCountSource source)
 {
-    countSource = std::move(source);
+    return std::exchange(countSource, std::move(source));
 }

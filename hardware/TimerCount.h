@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/ScopedHook.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -28,7 +30,9 @@ std::uint16_t TimerCountAt(std::chrono::nanoseconds monotonic);
 // The monotonic clock reading that the substitute count is taken from.
 std::chrono::nanoseconds MonotonicNow();
 
-// Replaces the count that ReadTimerCount returns (tests script it); an empty
-// function restores the substitute count.
+// Replaces the count that ReadTimerCount returns (tests script it) and returns the
+// source it replaces; an empty function stands for the substitute count.
 using TimerCountSource = std::function<std::uint16_t()>;
-void SetTimerCountSource(TimerCountSource source);
+TimerCountSource SetTimerCountSource(TimerCountSource source);
+// A count source for the life of the object, and the previous one again after it.
+using ScopedTimerCount = ScopedHook<TimerCountSource, SetTimerCountSource>;

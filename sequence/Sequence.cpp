@@ -25,6 +25,9 @@ const QString& StepLine(std::int32_t index)
 
 void LoadStepTexts()
 {
+    // The list exists, empty, before the file is read: when the file cannot be opened
+    // the fault leaves an empty list behind, and every later Next meets the list-index
+    // fault instead of a missing list.
     StepTexts.emplace();
     *StepTexts = LoadStepFile(QString::fromLatin1(StepFileName));
 }
@@ -86,7 +89,7 @@ void ShowStep(SequenceView& view)
         view.appendDescription(StepLine(line));
         line = line + 1;
         MarkerLine = MarkerLine + 1;
-        if (line > 1000)
+        if (line > LastSearchedLine)
             return;
     }
 }

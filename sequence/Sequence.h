@@ -17,6 +17,10 @@ extern std::int32_t MarkerLine;
 
 inline constexpr const char* StepFileName = "text.txt";
 
+// The search for a step's end marker stops once it has appended the line at this
+// index or beyond, so the markers of a step file lie below it.
+inline constexpr std::int32_t LastSearchedLine = 1000;
+
 // Step 1 on port row 1 with its lines reset; loads the step texts and shows step 1.
 void StartSequence(SequenceView& view);
 // The action of the Next button: the next step's action and text.

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 TraceFileAsker traceFileAsker;
 
@@ -24,9 +26,9 @@ QString AskTraceFileName(QWidget* parent)
                                         QStringLiteral("Value change dumps (*.vcd);;All files (*)"));
 }
 
-void SetTraceFileAsker(TraceFileAsker asker)
+TraceFileAsker SetTraceFileAsker(TraceFileAsker asker)
 {
-    traceFileAsker = std::move(asker);
+    return std::exchange(traceFileAsker, std::move(asker));
 }
 
 void SaveTraceFile(const QString& path, const std::string& text)

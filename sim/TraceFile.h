@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/ScopedHook.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,10 +13,12 @@ class QWidget;
 // user cancels.
 QString AskTraceFileName(QWidget* parent);
 
-// Replaces what AskTraceFileName does (tests answer without a dialog); an empty
-// function restores the dialog.
+// Replaces what AskTraceFileName does (tests answer without a dialog) and returns the
+// asker it replaces; an empty function stands for the dialog.
 using TraceFileAsker = std::function<QString(QWidget* parent)>;
-void SetTraceFileAsker(TraceFileAsker asker);
+TraceFileAsker SetTraceFileAsker(TraceFileAsker asker);
+// An asker for the life of the object, and the previous one again after it.
+using ScopedTraceFileAsker = ScopedHook<TraceFileAsker, SetTraceFileAsker>;
 
 // Writes the text to the file whole, or throws a Fault naming the file and the
 // reason; a file that was there stays as it was when the write fails.

@@ -1,4 +1,4 @@
-#include "hardware/PortIo.h"
+#include "hardware/InstalledBus.h"
 #include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
@@ -27,9 +27,8 @@ int main(int, char* argv[])
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
-    SimulatedBus bus;
-    SimulatedProgrammer programmer(bus, TableRow(1).base, MonotonicNow);
-    UsePortBus(&bus);
+    InstalledBus<SimulatedBus> port;
+    SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);
     std::unique_ptr<ProgrammerWindow> device;
     return RunApplication(application, [&](TMain& main) {
         // The simulator has a desktop entry of its own, which its windows belong to.

@@ -38,9 +38,9 @@ TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
 {
     TempWorkDir workDir;
     QCoreApplication::setApplicationName("something else");
-    UsePortBus(nullptr); // every port access refused: the report shows the title
+    const ScopedPortBus noBus(nullptr); // every port access refused: the report shows the title
     QStringList captions;
-    SetErrorBoxHandler([&captions](const QString& caption, const QString&) { captions << caption; });
+    const ScopedErrorBoxHandler recording([&captions](const QString& caption, const QString&) { captions << caption; });
     bool mainWindowWasShown = false;
     int ticks = 0;
     // Closes the main window once it is on screen, as the user would; gives up after
@@ -59,7 +59,6 @@ TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
     });
     closer.start(20);
     EXPECT_EQ(RunApplication(*qApp), 0);
-    SetErrorBoxHandler(nullptr);
     EXPECT_TRUE(mainWindowWasShown);
     EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
     EXPECT_EQ(captions, QStringList{"Velmora"});

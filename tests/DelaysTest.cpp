@@ -11,11 +11,7 @@ namespace {
 // A count that follows a script of readings, then falls by one per read; every read is kept.
 class ScriptedCount {
 public:
-    explicit ScriptedCount(std::vector<std::uint16_t> script) : script(std::move(script))
-    {
-        SetTimerCountSource([this] { return next(); });
-    }
-    ~ScriptedCount() { SetTimerCountSource(nullptr); }
+    explicit ScriptedCount(std::vector<std::uint16_t> script) : script(std::move(script)) {}
 
     std::uint16_t next()
     {
@@ -28,6 +24,7 @@ public:
 
 private:
     std::vector<std::uint16_t> script;
+    ScopedTimerCount source{[this] { return next(); }};
     std::size_t position = 0;
 };
 
@@ -84,7 +81,7 @@ TEST(Delays, OnTheSubstituteCountLastMoreThanTheirSpanLessOneStep)
     const std::chrono::nanoseconds offsets[] = {std::chrono::nanoseconds(0), std::chrono::hours(24 * 40)};
     for (const auto offset : offsets) {
         SCOPED_TRACE(offset.count());
-        SetTimerCountSource([offset] { return TimerCountAt(MonotonicNow() + offset); });
+        const ScopedTimerCount shifted([offset] { return TimerCountAt(MonotonicNow() + offset); });
         for (const auto& c : Delays) {
             SCOPED_TRACE(c.name);
             for (int repeat = 0; repeat < 20; ++repeat) {
@@ -95,7 +92,6 @@ TEST(Delays, OnTheSubstituteCountLastMoreThanTheirSpanLessOneStep)
                 EXPECT_GT(elapsed, minimum);
             }
         }
-        SetTimerCountSource(nullptr);
     }
 }
 } // namespace

@@ -55,8 +55,8 @@ TEST(FaultReport, FullStopIsAddedOnlyAfterACharacterSortingAfterIt)
 
 class PortRefusedTest : public WindowFixture {
 protected:
-    PortRefusedTest() { UsePortBus(&switched); }
     SwitchedBus switched{bus};
+    ScopedPortBus installed{&switched};
 };
 
 TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheWindowStillComesUp)

@@ -41,7 +41,7 @@ void InspectAndCloseModalBox(SeenBox& seen)
 
 TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
 {
-    SetErrorBoxHandler(nullptr);
+    const ScopedErrorBoxHandler modal(nullptr);
     SeenBox seen;
     InspectAndCloseModalBox(seen);
     ShowErrorBox("Fehler", "first\rsecond\rthird");
@@ -56,7 +56,7 @@ TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
 
 TEST(MessageBoxes, ErrorBoxShowsMarkupAsText)
 {
-    SetErrorBoxHandler(nullptr);
+    const ScopedErrorBoxHandler modal(nullptr);
     SeenBox seen;
     InspectAndCloseModalBox(seen);
     ShowErrorBox("Velmora", "<b>not bold</b>");

@@ -1,4 +1,5 @@
 #include "hardware/Fault.h"
+#include "hardware/InstalledBus.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
@@ -45,9 +46,22 @@ TEST_F(PortSetTest, LineChangesReadTheRegisterAnewEveryTime)
     EXPECT_EQ(bus.accesses(), expected);
 }
 
+TEST(InstalledBus, GivesBackTheBusItReplacedWhenItEnds)
+{
+    InstalledBus<SimulatedBus> outer;
+    {
+        InstalledBus<SimulatedBus> inner;
+        PortOut(0x378, 0x01);
+        EXPECT_EQ(inner.bus.accesses().size(), 1u);
+    }
+    PortOut(0x378, 0x02);
+    const std::vector<SimulatedBus::Access> expected{{Kind::Out, 0x378, 0x02}};
+    EXPECT_EQ(outer.bus.accesses(), expected);
+}
+
 TEST(PortIoWithoutBus, EveryAccessIsRefused)
 {
-    UsePortBus(nullptr);
+    const ScopedPortBus noBus(nullptr);
     try {
         PortOut(0x378, 0);
         FAIL() << "no fault";

@@ -118,9 +118,10 @@ TEST_F(ProgrammerWindowTest, ADelayThatReturnsEarlyIsCountedAndMarked)
     walkTo(4);
     // A count that jumps between its top and zero: every delay ends after two reads.
     bool top = false;
-    SetTimerCountSource([&top] { return (top = !top) ? std::uint16_t{65535} : std::uint16_t{0}; });
-    nextStep();
-    SetTimerCountSource(nullptr);
+    {
+        const ScopedTimerCount jumping([&top] { return (top = !top) ? std::uint16_t{65535} : std::uint16_t{0}; });
+        nextStep();
+    }
     EXPECT_EQ(programmer.upperChain().latch(), 0x55);
     EXPECT_GE(programmer.timing().shortfalls(), 20);
     EXPECT_TRUE(device.timing->transferText->text().startsWith(QStringLiteral("Upper chain shift: 26 waits, ")));
@@ -139,12 +140,10 @@ TEST_F(ProgrammerWindowTest, ADelayThatReturnsEarlyIsCountedAndMarked)
 
 class TraceSaveTest : public SimWindowFixture {
 protected:
-    ~TraceSaveTest() override { SetTraceFileAsker(nullptr); }
-
     // Chooses Save from the menu with the file dialog answering name.
     void saveAs(const QString& name)
     {
-        SetTraceFileAsker([name](QWidget*) { return name; });
+        const ScopedTraceFileAsker asker([name](QWidget*) { return name; });
         device.saveTrace->trigger();
     }
 

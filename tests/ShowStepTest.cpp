@@ -100,7 +100,7 @@ TEST_F(ShowStepTest, DescriptionIsCutAfterLineOneThousand)
 TEST_F(ShowStepTest, MissingFileIsReportedAndOnlyStepNumbersAreShown)
 {
     bool windowUpDuringBox = true;
-    SetErrorBoxHandler([&](const QString& caption, const QString& text) {
+    const ScopedErrorBoxHandler watching([&](const QString& caption, const QString& text) {
         windowUpDuringBox = window->windowHandle() && window->windowHandle()->isVisible();
         boxes.push_back({caption, text});
     });

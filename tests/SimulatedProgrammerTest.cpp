@@ -149,12 +149,11 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jumpAt);
         ScriptedTimer timer{c.jumpAt};
-        SetTimerCountSource([&timer] { return timer.read(); });
+        const ScopedTimerCount count([&timer] { return timer.read(); });
         InstalledBus<SimulatedBus> port;
         SimulatedProgrammer programmer(port.bus, Data, [&timer] { return timer.now(); });
         SetPortSet(TableRow(1).base);
         SendHighChain(0x5A);
-        SetTimerCountSource(nullptr);
 
         EXPECT_EQ(programmer.upperChain().latch(), 0x5A);
         const TimingWatch& watch = programmer.timing();

@@ -57,9 +57,10 @@ TEST_F(TraceReadBackTest, SigrokReadsEveryDataLineChangeOfAPassFromTheTrace)
 {
     const std::vector<std::size_t> accessesAfterStep = wholePass();
     const QString dump = workDir.path() + QStringLiteral("/pass.vcd");
-    SetTraceFileAsker([dump](QWidget*) { return dump; });
-    device.saveTrace->trigger();
-    SetTraceFileAsker(nullptr);
+    {
+        const ScopedTraceFileAsker asker([dump](QWidget*) { return dump; });
+        device.saveTrace->trigger();
+    }
     ASSERT_TRUE(boxes.empty());
 
     // The data register from its start value through every write that changes a

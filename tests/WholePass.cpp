@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
 
     const QString refusal = ReportedMessage(QString::fromUtf8(PortAccessFault().what()));
     int unexpectedBoxes = 0;
-    SetErrorBoxHandler([&](const QString& caption, const QString& text) {
+    const ScopedErrorBoxHandler counting([&](const QString& caption, const QString& text) {
         if (!port.isSystem() || text != refusal)
             ++unexpectedBoxes;
         std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));

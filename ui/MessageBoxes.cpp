@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 ErrorBoxHandler errorBoxHandler;
 
@@ -29,7 +31,7 @@ void ShowErrorBox(const QString& caption, const QString& text)
         ShowModalErrorBox(caption, text);
 }
 
-void SetErrorBoxHandler(ErrorBoxHandler handler)
+ErrorBoxHandler SetErrorBoxHandler(ErrorBoxHandler handler)
 {
-    errorBoxHandler = std::move(handler);
+    return std::exchange(errorBoxHandler, std::move(handler));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/ScopedHook.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,6 +11,9 @@
 void ShowErrorBox(const QString& caption, const QString& text);
 
 // Replaces what ShowErrorBox does (tests record the boxes instead of blocking on
-// them); an empty function restores the modal box.
+// them) and returns the handler it replaces; an empty function stands for the modal
+// box.
 using ErrorBoxHandler = std::function<void(const QString& caption, const QString& text)>;
-void SetErrorBoxHandler(ErrorBoxHandler handler);
+ErrorBoxHandler SetErrorBoxHandler(ErrorBoxHandler handler);
+// A handler for the life of the object, and the previous one again after it.
+using ScopedErrorBoxHandler = ScopedHook<ErrorBoxHandler, SetErrorBoxHandler>;

@@ -1,4 +1,4 @@
-#include "hardware/PortIo.h"
+#include "hardware/InstalledBus.h"
 #include "hardware/SystemPortBus.h"
 #include "ui/ApplicationStart.h"
 
@@ -10,7 +10,6 @@ int main(int, char* argv[])
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
-    SystemPortBus ports;
-    UsePortBus(&ports);
+    const InstalledBus<SystemPortBus> ports;
     return RunApplication(application);
 }

@@ -2,11 +2,6 @@
 
 #include <QCoreApplication>
 
-SimWindowFixture::~SimWindowFixture()
-{
-    SetTimerCountSource(nullptr);
-}
-
 void SimWindowFixture::nextStep()
 {
     clickNext();

@@ -30,7 +30,6 @@ inline constexpr DeviceAfterStep DevicePass[] = {
 class SimWindowFixture : public WindowFixture {
 protected:
     SimWindowFixture() { writeStepFile(FullPassStepFile()); }
-    ~SimWindowFixture() override;
 
     // Clicks Next and lets the device's window catch up, as the event loop would.
     void nextStep();

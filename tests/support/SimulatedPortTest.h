@@ -1,17 +1,17 @@
 #pragma once
 
 #include "hardware/InstalledBus.h"
-#include "hardware/PortSet.h"
-#include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
+#include "tests/support/HardwareState.h"
 
 #include <gtest/gtest.h>
 
 // A test on a simulated port: the bus behind PortOut and PortIn for the test's
-// life, and port row 1 selected again afterwards.
+// life, and the hardware layer's state as at the start before and after it.
 class SimulatedPortTest : public ::testing::Test {
 protected:
-    ~SimulatedPortTest() override { SetPortSet(TableRow(1).base); }
+    SimulatedPortTest() { ResetHardwareState(); }
+    ~SimulatedPortTest() override { ResetHardwareState(); }
 
     InstalledBus<SimulatedBus> installed;
     SimulatedBus& bus = installed.bus;

@@ -50,15 +50,7 @@ void PrintTo(const LogEntry& entry, std::ostream* out)
     }
 }
 
-TransferLog::TransferLog(const SimulatedBus& bus) : bus(bus)
-{
-    SetTimerCountSource([this] { return readCount(); });
-}
-
-TransferLog::~TransferLog()
-{
-    SetTimerCountSource(nullptr);
-}
+TransferLog::TransferLog(const SimulatedBus& bus) : bus(bus) {}
 
 std::uint16_t TransferLog::readCount()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hardware/SimulatedBus.h"
+#include "hardware/TimerCount.h"
 
 #include <cstdint>
 #include <ostream>
@@ -27,7 +28,6 @@ void PrintTo(const LogEntry& entry, std::ostream* out);
 class TransferLog {
 public:
     explicit TransferLog(const SimulatedBus& bus);
-    ~TransferLog();
     TransferLog(const TransferLog&) = delete;
     TransferLog& operator=(const TransferLog&) = delete;
 
@@ -42,6 +42,7 @@ private:
     std::uint16_t count = 60000;
     // Count reads made before access i, at index i; the last index is after the last access.
     std::vector<unsigned> readsBefore;
+    ScopedTimerCount source{[this] { return readCount(); }};
 };
 
 // The record a transfer should leave, written the way the transfer is described.

@@ -2,6 +2,7 @@
 
 #include "hardware/PortIo.h"
 #include "sequence/Sequence.h"
+#include "tests/support/ProgramState.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 
@@ -22,11 +23,7 @@ QByteArray FullPassStepFile()
 
 WindowFixture::WindowFixture()
 {
-    Step = 0;
-    MarkerLine = 0;
-    FreeStepTexts();
-    UsePortBus(&bus);
-    SetErrorBoxHandler([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
+    ResetProgramState();
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
 }
 
@@ -36,9 +33,7 @@ WindowFixture::~WindowFixture()
         window->close();
     aboutBox.reset();
     window.reset();
-    FreeStepTexts();
-    SetErrorBoxHandler(nullptr);
-    UsePortBus(nullptr);
+    ResetProgramState();
 }
 
 TMain& WindowFixture::show()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "hardware/PortIo.h"
 #include "hardware/SimulatedBus.h"
 #include "tests/support/TempWorkDir.h"
 #include "ui/Hauptunit.h"
 #include "ui/Info.h"
+#include "ui/MessageBoxes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,7 +51,11 @@ protected:
 
     TempWorkDir workDir;
     SimulatedBus bus;
+    ScopedPortBus installedBus{&bus};
     std::vector<ShownBox> boxes;
+    ScopedErrorBoxHandler recordedBoxes{[this](const QString& caption, const QString& text) {
+        boxes.push_back({caption, text});
+    }};
     std::unique_ptr<TMain> window;
     std::unique_ptr<TAboutBox> aboutBox;
 };

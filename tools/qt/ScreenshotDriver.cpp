@@ -7,7 +7,7 @@
 //   about    choose About; the box stays up until "close"
 //   close    click the about box's Close button
 //   quit     close the main window and end
-#include "hardware/PortIo.h"
+#include "hardware/InstalledBus.h"
 #include "hardware/SimulatedBus.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
@@ -81,8 +81,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    SimulatedBus bus;
-    UsePortBus(&bus);
+    const InstalledBus<SimulatedBus> port;
     PresentApplication();
     TMain Main;
     TAboutBox AboutBox(&Main);
