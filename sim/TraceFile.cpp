@@ -1,10 +1,11 @@
 #include "TraceFile.h"
 
 #include "Fault.h"
+#include "ReplaceFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 
 namespace {
 TraceFileAsker traceFileAsker;
@@ -31,10 +32,6 @@ void SetTraceFileAsker(TraceFileAsker asker)
 
 void SaveTraceFile(const QString& path, const std::string& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, file.errorString());
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit())
-        CannotWrite(path, file.errorString());
+    if (const std::error_code error = ReplaceFile(QFile::encodeName(path).toStdString(), text))
+        CannotWrite(path, QString::fromLocal8Bit(error.message()));
 }
