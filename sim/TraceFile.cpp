@@ -1,10 +1,11 @@
 #include "sim/TraceFile.h"
 
 #include "hardware/Fault.h"
+#include "sim/ReplaceFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -33,10 +34,6 @@ TraceFileAsker SetTraceFileAsker(TraceFileAsker asker)
 
 void SaveTraceFile(const QString& path, const std::string& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, file.errorString());
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit())
-        CannotWrite(path, file.errorString());
+    if (const std::error_code error = ReplaceFile(QFile::encodeName(path).toStdString(), text))
+        CannotWrite(path, QString::fromLocal8Bit(error.message()));
 }

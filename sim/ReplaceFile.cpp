@@ -1,0 +1,133 @@
+#include "sim/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+// Plain system calls rather than QSaveFile: in Qt 6.4, QSaveFile::commit() renames its
+// temporary file over the target even when the flush of its write buffer fails, ignores
+// what fsync answers, and a short write comes back as "Unknown error"; on a full disk a
+// small file was replaced by an empty one and the save reported success. Here every
+// step is checked and its errno read right at the call that failed.
+
+namespace {
+// As many links as the kernel follows in one lookup.
+constexpr int MaxLinks = 40;
+constexpr int NameAttempts = 100;
+constexpr int NameLetters = 6;
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+// Makes path the end of its chain of symbolic links, which need not exist yet.
+std::error_code FollowLinks(std::string& path)
+{
+    for (int links = 0; links < MaxLinks; ++links) {
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) != 0)
+            return errno == ENOENT ? std::error_code() : LastError();
+        if (!S_ISLNK(entry.st_mode))
+            return {};
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            return error;
+        path = (std::filesystem::path(path).parent_path() / target).string();
+    }
+    return {ELOOP, std::generic_category()};
+}
+
+// The permission bits of the file at path, none when there is no file yet; refuses a
+// folder and a file this user may not write.
+std::error_code ExistingMode(const std::string& path, std::optional<mode_t>& mode)
+{
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0)
+        return errno == ENOENT ? std::error_code() : LastError();
+    if (S_ISDIR(existing.st_mode))
+        return {EISDIR, std::generic_category()};
+    if (::access(path.c_str(), W_OK) != 0)
+        return LastError();
+    mode = existing.st_mode & 0777;
+    return {};
+}
+
+// Makes a new file beside path, named path.XXXXXX with random letters, open for
+// writing; -1 with errno set when it cannot.
+int CreateBeside(const std::string& path, mode_t mode, std::string& name)
+{
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, Letters.size() - 1);
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = path + '.';
+        for (int count = 0; count < NameLetters; ++count)
+            name += Letters[letter(random)];
+        const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+std::error_code WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return LastError();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+// Gives the open file its mode and the bytes, waits until they are on the disk and
+// closes it; the first step that failed.
+std::error_code FillAndClose(int file, std::string_view bytes, std::optional<mode_t> mode)
+{
+    std::error_code error;
+    if (mode && ::fchmod(file, *mode) != 0)
+        error = LastError();
+    if (!error)
+        error = WriteAll(file, bytes);
+    if (!error && ::fsync(file) != 0)
+        error = LastError();
+    if (::close(file) != 0 && !error)
+        error = LastError();
+    return error;
+}
+} // namespace
+
+std::error_code ReplaceFile(const std::string& path, std::string_view bytes)
+{
+    std::string target = path;
+    std::optional<mode_t> mode;
+    if (std::error_code error = FollowLinks(target))
+        return error;
+    if (std::error_code error = ExistingMode(target, mode))
+        return error;
+    // A file that replaces another starts as this user's alone and gets the old file's
+    // bits before any byte goes in; a new one gets 0666 less the umask at once.
+    std::string temporary;
+    const int file = CreateBeside(target, mode ? 0600 : 0666, temporary);
+    if (file < 0)
+        return LastError();
+    std::error_code error = FillAndClose(file, bytes, mode);
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = LastError();
+    // The new file goes again; should that fail too, the step before is still the one
+    // that counts for the caller.
+    if (error)
+        ::unlink(temporary.c_str());
+    return error;
+}
