@@ -4,6 +4,8 @@
 #include "hardware/PortRegisters.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <sys/io.h>
@@ -35,8 +37,8 @@ int ProbeDirectIo(std::uint16_t base)
 
 DirectIoPort::DirectIoPort(std::uint16_t base) : base(base)
 {
-    if (Grant(base, 1) != 0)
-        throw PortAccessFault();
+    if (const int refusal = Grant(base, 1); refusal != 0)
+        throw PortAccessFault(std::string("direct port I/O is refused (ioperm: ") + std::strerror(refusal) + ")");
 }
 
 DirectIoPort::~DirectIoPort()

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The last I/O address that direct port I/O reaches (ioperm grants no port above it).
+inline constexpr std::uint16_t DirectIoLastAddress = 0x3FF;
+
 // The three registers from base reached by direct port I/O (x86 Linux: ioperm,
 // inb, outb), granted for the life of the object. The data lines stay driven: bit 5
 // of every control write is cleared before it reaches the port.

@@ -4,14 +4,24 @@
 #include <string>
 
 // A fault that ends the event in progress and reaches the general error report,
-// which shows what() (UTF-8) as the message.
+// which shows what() (UTF-8) as the message and the details, where there are any,
+// below it.
 class Fault : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Fault(const std::string& message, std::string details = {})
+        : std::runtime_error(message), detailText(std::move(details))
+    {
+    }
+
+    const std::string& details() const { return detailText; }
+
+private:
+    std::string detailText;
 };
 
-// The operating system refused an access to an I/O port.
+// The operating system refused an access to an I/O port; the reason says why, in
+// English, and what to do.
 class PortAccessFault : public Fault {
 public:
-    PortAccessFault() : Fault("Privilegierte Anweisung") {}
+    explicit PortAccessFault(std::string reason = {}) : Fault("Privilegierte Anweisung", std::move(reason)) {}
 };

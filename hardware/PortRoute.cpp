@@ -1,10 +1,15 @@
 #include "hardware/PortRoute.h"
 
+#include "hardware/DirectIoPort.h"
+#include "hardware/PortRegisters.h"
+
 #include <system_error>
 
 PortRoute RouteFor(const ParportDirectory& directory, std::uint16_t base)
 {
     auto port = directory.portAt(base);
+    if (!port && base + ControlOffset > DirectIoLastAddress)
+        return {PortRoute::Way::Refused, PortRoute::Refusal::BeyondDirectIo, std::nullopt, {}};
     if (!port)
         return {PortRoute::Way::DirectIo, PortRoute::Refusal::None, std::nullopt, {}};
     std::error_code error;

@@ -19,6 +19,7 @@ struct PortRoute {
         NoDeviceNode,    // the kernel lists the port, its /dev/parportN is missing
         HeldByOther,     // another program holds the port
         HolderUnknown,   // devices/active is unreadable: no way to tell that claiming would not wait
+        BeyondDirectIo,  // the kernel lists no port at a base that direct I/O cannot reach
     };
     Way way;
     Refusal refusal = Refusal::None;
@@ -29,5 +30,5 @@ struct PortRoute {
 // The kernel's port at the base goes through its ppdev node, unless the node is
 // missing (nothing goes behind the kernel's driver) or someone else holds the port
 // (claiming it would sleep until they let go). Where the kernel lists no port at the
-// base, direct I/O is the way.
+// base, direct I/O is the way, for a base whose registers it reaches.
 PortRoute RouteFor(const ParportDirectory& directory, std::uint16_t base);

@@ -2,7 +2,15 @@
 
 #include "hardware/PortRegisters.h"
 
+#include <cstdio>
 #include <stdexcept>
+
+std::string HexAddress(std::uint64_t address)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(address));
+    return text;
+}
 
 const PortRows& PortTable()
 {

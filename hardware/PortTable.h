@@ -14,6 +14,10 @@ struct PortRow {
 
 using PortRows = std::vector<PortRow>;
 
+// An I/O address as the menu writes it: upper-case hexadecimal without a prefix
+// ("378", "D010").
+std::string HexAddress(std::uint64_t address);
+
 // The fixed table of selectable ports, LPT1 to LPT4: rows 1 to 4 at indices 0 to 3.
 const PortRows& PortTable();
 

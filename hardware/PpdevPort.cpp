@@ -3,6 +3,8 @@
 #include "hardware/Fault.h"
 #include "hardware/PortRegisters.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
@@ -17,18 +19,24 @@ static_assert(ControlBit::PinLines ==
 
 enum class Register { Data, Status, Control };
 
+// The refusal, with what was refused and the system's reason.
+PortAccessFault Refusal(const std::string& what)
+{
+    return PortAccessFault(what + " (" + std::strerror(errno) + ")");
+}
+
 int OpenNode(const std::filesystem::path& node)
 {
     const int fd = open(node.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        throw PortAccessFault();
+        throw Refusal("cannot open " + node.string());
     return fd;
 }
 
 void Control(int fd, unsigned long request, void* argument)
 {
     if (ioctl(fd, request, argument) != 0)
-        throw PortAccessFault();
+        throw Refusal("the kernel's ppdev driver refuses the port");
 }
 
 // The holder was read just before, so the claim does not wait for another program;

@@ -1,27 +1,19 @@
 #include "hardware/SystemPortBus.h"
 
-#include "hardware/DirectIoPort.h"
 #include "hardware/Fault.h"
+#include "hardware/ParportDirectory.h"
+#include "hardware/PortDiagnosis.h"
 #include "hardware/PortRoute.h"
-#include "hardware/PortTable.h"
 #include "hardware/PpdevPort.h"
 
 namespace {
-std::uint16_t RowBaseServing(std::uint16_t address)
+std::unique_ptr<PortBus> OpenRoute(const PortRoute& route, std::uint16_t base, const PortOpeners& openers)
 {
-    if (const PortRow* row = RowServing(PortTable(), address))
-        return row->base;
-    throw PortAccessFault();
-}
-
-std::unique_ptr<PortBus> OpenPort(const ParportDirectory& directory, std::uint16_t base)
-{
-    const PortRoute route = RouteFor(directory, base);
     switch (route.way) {
     case PortRoute::Way::Ppdev:
-        return std::make_unique<PpdevPort>(route.port->node, base);
+        return openers.ppdev(route.port->node, base);
     case PortRoute::Way::DirectIo:
-        return std::make_unique<DirectIoPort>(base);
+        return openers.directIo(base);
     case PortRoute::Way::Refused:
         break;
     }
@@ -29,10 +21,16 @@ std::unique_ptr<PortBus> OpenPort(const ParportDirectory& directory, std::uint16
 }
 } // namespace
 
-SystemPortBus::SystemPortBus() = default;
+PortOpeners SystemPortOpeners()
+{
+    return {[](const std::filesystem::path& node, std::uint16_t base) -> std::unique_ptr<PortBus> {
+                return std::make_unique<PpdevPort>(node, base);
+            },
+            [](std::uint16_t base) -> std::unique_ptr<PortBus> { return std::make_unique<DirectIoPort>(base); }};
+}
 
-SystemPortBus::SystemPortBus(std::filesystem::path procRoot, std::filesystem::path devRoot)
-    : directory(std::move(procRoot), std::move(devRoot))
+SystemPortBus::SystemPortBus(PortRows rows, SystemSources sources, PortOpeners openers)
+    : rows(std::move(rows)), sources(std::move(sources)), openers(std::move(openers))
 {
 }
 
@@ -50,9 +48,31 @@ std::uint8_t SystemPortBus::in(std::uint16_t address)
 
 PortBus& SystemPortBus::portServing(std::uint16_t address)
 {
-    const std::uint16_t base = RowBaseServing(address);
-    auto found = opened.find(base);
-    if (found == opened.end())
-        found = opened.emplace(base, OpenPort(directory, base)).first;
-    return *found->second;
+    const PortRow* row = RowServing(rows, address);
+    if (!row)
+        throw PortAccessFault("no port of the menu has the address " + HexAddress(address) + ".");
+    if (!opened || openedBase != row->base) {
+        // The port of the row before goes back first, whether or not this one opens.
+        opened.reset();
+        opened = open(*row);
+        openedBase = row->base;
+    }
+    return *opened;
+}
+
+std::unique_ptr<PortBus> SystemPortBus::open(const PortRow& row) const
+{
+    const ParportDirectory directory(sources.procRoot, sources.devRoot);
+    try {
+        return OpenRoute(RouteFor(directory, row.base), row.base, openers);
+    } catch (const PortAccessFault& refusal) {
+        // Explained as velmora-ports sees the row now; where it sees nothing in the way
+        // (the driver refused a claim), the system's own answer stands.
+        const PortVerdict verdict = JudgePort(
+            directory, row, CheckDirectIo(sources.probeDirectIo, row.base, sources.procRoot, sources.sysRoot));
+        if (!verdict.usable())
+            throw PortAccessFault(RefusalReason(row, verdict.problems.front()));
+        const std::string answer = refusal.details().empty() ? "the system refuses the port" : refusal.details();
+        throw PortAccessFault(RefusalReason(row, {answer, {}, {}}));
+    }
 }

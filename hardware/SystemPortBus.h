@@ -1,24 +1,37 @@
 #pragma once
 
-#include "hardware/ParportDirectory.h"
 #include "hardware/PortBus.h"
+#include "hardware/PortTable.h"
+#include "hardware/SystemSources.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 
-// The parallel ports of this machine. An access to one of the three registers of a
-// port table row opens that row's port on first use and keeps it for the run: through
-// the kernel's ppdev device of the port at that base, or by direct I/O where the kernel
-// lists no port there. An open that fails is not kept, so the next access tries again.
-// Every access that the system refuses, and every address outside the table, throws
-// PortAccessFault.
+// How the bus opens a port once it has chosen the way: through the node of the
+// kernel's port, or by direct I/O. Each throws PortAccessFault where the system
+// refuses. Tests put ports of their own behind them.
+struct PortOpeners {
+    std::function<std::unique_ptr<PortBus>(const std::filesystem::path& node, std::uint16_t base)> ppdev;
+    std::function<std::unique_ptr<PortBus>(std::uint16_t base)> directIo;
+};
+
+// PpdevPort and DirectIoPort.
+PortOpeners SystemPortOpeners();
+
+// The parallel ports of the menu's rows on this machine. An access to one of the three
+// registers of a row opens that row's port and keeps it while the accesses stay on that
+// row: through the kernel's ppdev device of the port at that base, or by direct I/O
+// where the kernel lists no port there. The first access to another row gives the
+// port back (a ppdev claim is released) before that row's port is opened. An open that
+// fails is not kept, so the next access tries again. Every access that the system
+// refuses, and every address outside the rows, throws PortAccessFault, whose reason
+// says why as velmora-ports would.
 class SystemPortBus final : public PortBus {
 public:
-    SystemPortBus();
-    // The roots stand in for /proc and /dev.
-    SystemPortBus(std::filesystem::path procRoot, std::filesystem::path devRoot);
+    explicit SystemPortBus(PortRows rows = PortTable(), SystemSources sources = {},
+                           PortOpeners openers = SystemPortOpeners());
     ~SystemPortBus() override;
     SystemPortBus(const SystemPortBus&) = delete;
     SystemPortBus& operator=(const SystemPortBus&) = delete;
@@ -28,6 +41,11 @@ public:
 
 private:
     PortBus& portServing(std::uint16_t address);
-    ParportDirectory directory;
-    std::map<std::uint16_t, std::unique_ptr<PortBus>> opened;
+    std::unique_ptr<PortBus> open(const PortRow& row) const;
+
+    PortRows rows;
+    SystemSources sources;
+    PortOpeners openers;
+    std::unique_ptr<PortBus> opened;
+    std::uint16_t openedBase = 0;
 };

@@ -1,5 +1,6 @@
 #include "sequence/Sequence.h"
 
+#include "hardware/Fault.h"
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "sequence/SequenceFaults.h"
@@ -44,7 +45,13 @@ void StartSequence(SequenceView& view)
     Step = 1;
     MarkAndSetPort(view, 1, TableRow(1).base);
     view.processPendingEvents();
-    ResetLines();
+    // A port that the system refuses is reported at once, and the start goes on, so
+    // that the step texts are there on a port that works.
+    try {
+        ResetLines();
+    } catch (const PortAccessFault& refusal) {
+        view.reportFault(refusal);
+    }
     if (!StepFileExists(QString::fromLatin1(StepFileName))) {
         view.showMissingFileBox(MissingFileText);
         return;

@@ -21,7 +21,8 @@ inline constexpr const char* StepFileName = "text.txt";
 // index or beyond, so the markers of a step file lie below it.
 inline constexpr std::int32_t LastSearchedLine = 1000;
 
-// Step 1 on port row 1 with its lines reset; loads the step texts and shows step 1.
+// Step 1 on port row 1 with its lines reset (a refusal is reported, and the start goes
+// on); loads the step texts and shows step 1.
 void StartSequence(SequenceView& view);
 // The action of the Next button: the next step's action and text.
 void NextStep(SequenceView& view);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Fault;
+
 // What the diagnostic sequence writes to: the elements of the main window and the
 // application services it uses. The main window implements it; tools that walk the
 // sequence without a window implement it too.
@@ -21,4 +23,6 @@ public:
     virtual void markPortItem(int row) = 0;
     virtual void processPendingEvents() = 0;
     virtual void showMissingFileBox(const QString& text) = 0;
+    // The general error report, for a fault that the sequence goes on after.
+    virtual void reportFault(const Fault& fault) = 0;
 };

@@ -30,7 +30,7 @@ int main(int, char* argv[])
     InstalledBus<SimulatedBus> port;
     SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);
     std::unique_ptr<ProgrammerWindow> device;
-    return RunApplication(application, [&](TMain& main) {
+    return RunApplication(application, PortTable(), [&](TMain& main) {
         // The simulator has a desktop entry of its own, which its windows belong to.
         QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_SIM_DESKTOP_ID));
         device = std::make_unique<ProgrammerWindow>(programmer);

@@ -40,7 +40,9 @@ TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
     QCoreApplication::setApplicationName("something else");
     const ScopedPortBus noBus(nullptr); // every port access refused: the report shows the title
     QStringList captions;
-    const ScopedErrorBoxHandler recording([&captions](const QString& caption, const QString&) { captions << caption; });
+    const ScopedErrorBoxHandler recording([&captions](const QString& caption, const QString&, const QString&) {
+        captions << caption;
+    });
     bool mainWindowWasShown = false;
     int ticks = 0;
     // Closes the main window once it is on screen, as the user would; gives up after
@@ -61,6 +63,7 @@ TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
     EXPECT_EQ(RunApplication(*qApp), 0);
     EXPECT_TRUE(mainWindowWasShown);
     EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
-    EXPECT_EQ(captions, QStringList{"Velmora"});
+    // The refused port under the title, then the start goes on to the missing step file.
+    EXPECT_EQ(captions, (QStringList{"Velmora", "Fehler"}));
 }
 } // namespace

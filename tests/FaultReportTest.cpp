@@ -1,6 +1,7 @@
 #include "hardware/Fault.h"
 #include "hardware/PortIo.h"
 #include "sequence/Sequence.h"
+#include "tests/support/ProgramState.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/FaultReport.h"
 #include "ui/Panel.h"
@@ -59,23 +60,29 @@ protected:
     ScopedPortBus installed{&switched};
 };
 
-TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheWindowStillComesUp)
+TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheStartGoesOn)
 {
-    // The step file is never looked at: not loaded when there is one, no missing-file
-    // box when there is none.
+    // Reported at once; then the step file is looked at as on a port that works.
+    const ShownBox refusal{"Velmora", "Privilegierte Anweisung."};
+    const ShownBox missingFile{"Fehler", "The file text.txt does not exists!\rI can not display messages for you.\r"
+                                         "Sorry. Close the programm please."};
     for (const bool withStepFile : {true, false}) {
         SCOPED_TRACE(withStepFile);
+        ResetProgramState();
         boxes.clear();
         if (withStepFile)
-            writeStepFile("#1\nOne\n#2\nTwo\n#3\n");
+            writeStepFile("#1\nOne\nFirst line\n#2\nTwo\n#3\n");
         else
             QFile::remove("text.txt");
         show();
-        EXPECT_EQ(boxes, (std::vector<ShownBox>{{"Velmora", "Privilegierte Anweisung."}}));
+        const std::vector<ShownBox> expected =
+            withStepFile ? std::vector<ShownBox>{refusal} : std::vector<ShownBox>{refusal, missingFile};
+        EXPECT_EQ(boxes, expected);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_FALSE(StepTexts.has_value());
+        EXPECT_EQ(StepTexts.has_value(), withStepFile);
         EXPECT_EQ(window->Panel1->caption(), "1");
-        EXPECT_EQ(window->Panel2->caption(), "");
+        EXPECT_EQ(window->Panel2->caption(), withStepFile ? "One" : "");
+        EXPECT_EQ(description(), withStepFile ? QStringList{"First line"} : QStringList{});
         EXPECT_TRUE(window->LPT11->isChecked());
         closeWindow();
     }
@@ -83,6 +90,7 @@ TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheWindowStillComesUp)
 
 TEST_F(PortRefusedTest, NextEventTriesThePortAgain)
 {
+    writeStepFile("#1\nOne\n#2\nTwo\n#3\n");
     show();
     const int attemptsAtStart = switched.attempts;
     window->LPT21->trigger();

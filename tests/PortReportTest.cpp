@@ -28,7 +28,7 @@ struct Report {
 // The report over the tree, with ioperm answering refusal for every base.
 Report ReportOver(const FakeSystemTree& tree, int refusal = ENOSYS)
 {
-    PortReportSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [refusal](std::uint16_t) {
+    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [refusal](std::uint16_t) {
                                   return refusal;
                               }};
     std::ostringstream out;
@@ -66,7 +66,8 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "  Route:  " + Node(tree, 0) + " (the kernel's parport0 is at 0x378)\n"
                                        "  Usable: yes\n"
                                        "LPT2 @278\n"));
-    EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\nResult: LPT1 @378 is usable.\n"));
+    EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\n"
+                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"));
     EXPECT_FALSE(node.opened()) << "the report must not open a port";
 }
 
@@ -82,11 +83,11 @@ TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
     EXPECT_THAT(report.text, HasSubstr("LPT1 @378\n"
                                        "  Route:  " + Node(tree, 0) + " (the kernel's parport0 is at 0x378)\n"
                                        "  Usable: no\n"
-                                       "    - permission denied: " + Node(tree, 0) +
-                                       " belongs to group lp (rw-rw----), and this user may not read and write it\n"
-                                       "      Fix: sudo adduser $USER lp, then log out and in again\n"
+                                       "    - " + Node(tree, 0) + " belongs to group lp, and this user may not read and "
+                                       "write it (permission denied; its mode is rw-rw----)\n"
+                                       "      Fix: Join the group with sudo adduser $USER lp and log in again\n"
                                        "LPT2 @278\n"));
-    EXPECT_THAT(report.text, HasSubstr("Result: LPT1 @378 is not usable (see above)"));
+    EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
 
 TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
@@ -100,48 +101,79 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
         rows += caption + "\n"
                 "  Route:  direct I/O (the kernel lists no parallel port at " + base + ")\n"
                 "  Usable: no\n"
-                "    - no such device: the kernel knows no parallel port at " + base +
-                ", and direct I/O is not possible on this machine (see \"Direct I/O\" below)\n"
-                "      Fix: if a port sits at " + base + ", let the kernel drive it: sudo modprobe parport_pc ppdev\n";
+                "    - the kernel knows no port at " + base.substr(2) + ", and direct port I/O does not exist on "
+                "this kernel (see \"Direct I/O\" below)\n"
+                "      Fix: If a port sits at " + base.substr(2) + ", let the kernel drive it: sudo modprobe "
+                "parport_pc ppdev\n";
     }
     const std::string expected =
-        "The ports of Velmora's port table, as this user would find them:\n\n" + rows +
+        "The ports of Velmora's port menu, as this user would find them:\n\n" + rows +
         "\n"
         "Direct I/O on this machine: not possible\n"
-        "  - this kernel has no port I/O at all (ioperm: Function not implemented); here only a port that the "
-        "kernel drives can be used, through its /dev/parportN\n"
+        "  - direct port I/O does not exist on this kernel (ioperm: Function not implemented). Only a port that "
+        "the kernel drives can be used here, through its /dev/parportN.\n"
         "  Capability CAP_SYS_RAWIO: present\n"
         "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"
         "\n"
         "Other parallel ports: none\n"
         "The kernel lists no parallel port: " + (tree.procRoot() / "sys/dev/parport").string() +
-        " is missing, so no parallel port driver is loaded. Either this machine has no parallel port, or its "
-        "driver is not loaded (sudo modprobe parport_pc ppdev).\n"
+        " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n"
+        "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
+        "kernel found at boot; lspci | grep -i parallel shows a parallel port card on the PCI or PCIe bus.\n"
         "\n"
-        "Result: LPT1 @378 is not usable (see above); Velmora reports \"Privilegierte Anweisung\" on it.\n"
-        "This machine has no parallel port that the kernel knows of, and direct I/O is not possible here: "
-        "Velmora cannot reach any port on it.\n";
+        "Result: no row of the port menu is usable (see above); Velmora reports \"Privilegierte Anweisung\" on "
+        "each.\n";
     const Report report = ReportOver(tree);
     EXPECT_EQ(report.status, 1);
     EXPECT_EQ(report.text, expected);
 }
 
-TEST(PortReport, APciePortOutsideTheTableIsReportedAsOutOfReach)
+TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
 {
     FakeSystemTree tree;
+    tree.write("proc/self/status", WithoutRawIo);
     tree.addKernelPort(0, "53264\t53272\n");
     tree.addNode(0);
-    const Report report = ReportOver(tree);
-    EXPECT_EQ(report.status, 1);
+    tree.addKernelPort(1, "59392\t59400\n", "lp\n");
+    tree.addNode(1);
+    const Report report = ReportOver(tree, EPERM);
+    EXPECT_EQ(report.status, 0) << report.text;
     EXPECT_THAT(report.text, HasSubstr("LPT1 @378\n"
-                                       "  Route:  direct I/O (the kernel lists no parallel port at 0x378)\n"));
+                                       "  Route:  direct I/O (the kernel lists no parallel port at 0x378)\n"
+                                       "  Usable: no\n"
+                                       "    - the kernel knows no port at 378, and direct port I/O needs CAP_SYS_RAWIO "
+                                       "(see \"Direct I/O\" below)\n"
+                                       "      Fix: This PC's ports: parport0 @D010, parport1 @E800 (in the Hardware "
+                                       "/Portadress menu)\n"));
+    EXPECT_THAT(report.text, HasSubstr("LPT4 @2BC\n"));
     EXPECT_THAT(report.text,
-                HasSubstr("Other parallel ports:\n"
-                          "  parport0 at 0xD010 (" + Node(tree, 0) + "): outside Velmora's port table (0x378, 0x278, "
-                          "0x3BC, 0x2BC), so Velmora cannot reach it; a port at such an address usually sits on a "
-                          "PCI or PCIe card\n\n"));
-    EXPECT_THAT(report.text, Not(HasSubstr("The kernel lists no parallel port")));
-    EXPECT_THAT(report.text, Not(HasSubstr("This machine has no parallel port")));
+                HasSubstr("parport0 @D010\n"
+                          "  Card:   a port at an address of its own (a PCIe or ExpressCard card); the menu row "
+                          "parport0 @D010 reaches it through the kernel's driver only\n"
+                          "  Route:  " + Node(tree, 0) + " (the kernel's parport0 is at 0xD010)\n"
+                          "  Usable: yes\n"
+                          "parport1 @E800\n"));
+    EXPECT_THAT(report.text, HasSubstr("    - lp holds the port (as " +
+                                       (tree.kernelPortDir(1) / "devices/active").string() +
+                                       " says; Velmora does not wait for it)\n"
+                                       "      Fix: What usually holds a port is the kernel's printer driver lp (sudo "
+                                       "rmmod lp) or a print job; try again once lp has let it go\n"));
+    EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n"));
+    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"));
+}
+
+TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    tree.addNode(0);
+    tree.addKernelPort(1, "not a number\n");
+    const Report report = ReportOver(tree);
+    EXPECT_EQ(report.status, 0);
+    EXPECT_THAT(report.text, HasSubstr("Other parallel ports:\n"
+                                       "  parport1 (" + Node(tree, 1) + "): its base address cannot be read; Velmora "
+                                       "cannot reach it\n\n"));
+    EXPECT_THAT(report.text, Not(HasSubstr("Where to look")));
 }
 
 TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
@@ -174,17 +206,17 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
              t.addNode(0);
          },
          [](const FakeSystemTree& t) {
-             return "    - busy: lp0 holds the port (as " + (t.kernelPortDir(0) / "devices/active").string() +
-                    " says); Velmora does not wait for it\n"
-                    "      Fix: try again when lp0 has let the port go (a print job has ended, another program "
-                    "using the port has been closed)\n";
+             return "    - lp0 holds the port (as " + (t.kernelPortDir(0) / "devices/active").string() +
+                    " says; Velmora does not wait for it)\n"
+                    "      Fix: What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a "
+                    "print job; try again once lp0 has let it go\n";
          }},
         {"no device node",
          [](const FakeSystemTree& t) { t.addKernelPort(0, Lpt1Base); },
          [](const FakeSystemTree& t) {
-             return "    - no device node: the kernel drives parport0 here, but " + Node(t, 0) +
+             return "    - the kernel drives it as parport0, but " + Node(t, 0) +
                     " is missing (the ppdev driver is not loaded)\n"
-                    "      Fix: sudo modprobe ppdev\n";
+                    "      Fix: Load it with sudo modprobe ppdev\n";
          }},
         {"holder unreadable",
          [](const FakeSystemTree& t) {
@@ -193,16 +225,16 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
              t.addNode(0);
          },
          [](const FakeSystemTree& t) {
-             return "    - cannot tell whether another program holds the port (" +
+             return "    - Velmora cannot tell whether another program holds the port (" +
                     (t.kernelPortDir(0) / "devices/active").string() +
-                    " cannot be read); Velmora does not claim a port it cannot check\n";
+                    " cannot be read; Velmora does not claim a port it cannot check)\n";
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FakeSystemTree tree;
         c.setUp(tree);
-        const Report report = ReportOver(tree, 0);
+        const Report report = ReportOver(tree);
         EXPECT_EQ(report.status, 1);
         EXPECT_THAT(report.text, HasSubstr("LPT1 @378\n"
                                            "  Route:  " + Node(tree, 0) + " (the kernel's parport0 is at 0x378)\n"
@@ -226,24 +258,26 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
          "  Kernel lockdown: none\n"},
         {"no port I/O in the kernel", ENOSYS, WithoutRawIo, nullptr, 1,
          "Direct I/O on this machine: not possible\n"
-         "  - this kernel has no port I/O at all (ioperm: Function not implemented); here only a port that the "
-         "kernel drives can be used, through its /dev/parportN\n"
+         "  - direct port I/O does not exist on this kernel (ioperm: Function not implemented). Only a port that "
+         "the kernel drives can be used here, through its /dev/parportN.\n"
          "  Capability CAP_SYS_RAWIO: missing\n"
          "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"},
         {"lockdown", EPERM, WithRawIo, "none [integrity] confidentiality\n", 1,
          "Direct I/O on this machine: not possible\n"
-         "  - kernel lockdown (integrity) forbids direct port I/O\n"
+         "  - direct port I/O is forbidden by kernel lockdown (integrity) (ioperm: Operation not permitted). Only a "
+         "port that the kernel drives can be used here, through its /dev/parportN.\n"
          "  Capability CAP_SYS_RAWIO: present\n"
          "  Kernel lockdown: integrity\n"},
         {"no capability", EPERM, WithoutRawIo, "[none] integrity confidentiality\n", 1,
          "Direct I/O on this machine: not possible\n"
-         "  - this user lacks the capability CAP_SYS_RAWIO that direct port I/O needs; rather let the kernel "
-         "drive the port (sudo modprobe parport_pc ppdev) and use its /dev/parportN\n"
+         "  - direct port I/O needs CAP_SYS_RAWIO (ioperm: Operation not permitted). Rather let the kernel drive "
+         "the port (sudo modprobe parport_pc ppdev) and use its /dev/parportN.\n"
          "  Capability CAP_SYS_RAWIO: missing\n"
          "  Kernel lockdown: none\n"},
         {"refused for another reason", EPERM, nullptr, nullptr, 1,
          "Direct I/O on this machine: not possible\n"
-         "  - the kernel refuses it (ioperm: Operation not permitted)\n"
+         "  - direct port I/O is refused by the kernel (ioperm: Operation not permitted). Rather let the kernel "
+         "drive the port (sudo modprobe parport_pc ppdev) and use its /dev/parportN.\n"
          "  Capability CAP_SYS_RAWIO: unknown (no CapEff line in the process status)\n"
          "  Kernel lockdown: none (the kernel shows no lockdown setting)\n"},
     };
@@ -264,7 +298,7 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;
-    PortReportSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [&](std::uint16_t base) {
+    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [&](std::uint16_t base) {
                                   asked.push_back(base);
                                   return 0;
                               }};
@@ -273,7 +307,7 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
     EXPECT_EQ(asked, std::vector<std::uint16_t>{0x378});
     EXPECT_THAT(out.str(), HasSubstr("LPT1 @378\n"
                                      "  Route:  direct I/O (the kernel lists no parallel port at 0x378)\n"
-                                     "  Usable: yes, by direct I/O; the kernel knows no port at 0x378, so make sure "
+                                     "  Usable: yes, by direct I/O; the kernel knows no port at 378, so make sure "
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
 }

@@ -100,9 +100,9 @@ TEST_F(ShowStepTest, DescriptionIsCutAfterLineOneThousand)
 TEST_F(ShowStepTest, MissingFileIsReportedAndOnlyStepNumbersAreShown)
 {
     bool windowUpDuringBox = true;
-    const ScopedErrorBoxHandler watching([&](const QString& caption, const QString& text) {
+    const ScopedErrorBoxHandler watching([&](const QString& caption, const QString& text, const QString& details) {
         windowUpDuringBox = window->windowHandle() && window->windowHandle()->isVisible();
-        boxes.push_back({caption, text});
+        boxes.push_back({caption, text, details});
     });
     show();
     EXPECT_FALSE(windowUpDuringBox); // the box comes up before the main window

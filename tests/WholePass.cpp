@@ -10,7 +10,9 @@
 //
 // Usage: WholePass [--system-bus] [--also-write FILE]   (--also-write: the pass also
 // writes FILE, so that a test can see that its watch catches a write)
+#include "hardware/CardPorts.h"
 #include "hardware/Fault.h"
+#include "hardware/ParportDirectory.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/SystemPortBus.h"
@@ -68,19 +70,24 @@ bool ClickThroughAllSteps(TMain& window, bool textsShown)
     return true;
 }
 
-// The port the pass runs on, installed for PortOut and PortIn.
+// The port the pass runs on, installed for PortOut and PortIn, and the rows of the
+// port menu: on the system's ports those that the program's start finds.
 class PassPort {
 public:
     explicit PassPort(bool systemBus)
     {
-        if (systemBus)
-            system.emplace();
-        else
+        if (systemBus) {
+            rows = MenuPortRows(ParportDirectory());
+            system.emplace(rows);
+        } else {
             simulated.emplace();
+        }
     }
     bool isSystem() const { return system.has_value(); }
+    const PortRows& menuRows() const { return rows; }
 
 private:
+    PortRows rows = PortTable();
     std::optional<InstalledBus<SimulatedBus>> simulated;
     std::optional<InstalledBus<SystemPortBus>> system;
 };
@@ -96,7 +103,7 @@ int main(int argc, char* argv[])
 
     const QString refusal = ReportedMessage(QString::fromUtf8(PortAccessFault().what()));
     int unexpectedBoxes = 0;
-    const ScopedErrorBoxHandler counting([&](const QString& caption, const QString& text) {
+    const ScopedErrorBoxHandler counting([&](const QString& caption, const QString& text, const QString&) {
         if (!port.isSystem() || text != refusal)
             ++unexpectedBoxes;
         std::fprintf(stderr, "box %s: %s\n", qPrintable(caption), qPrintable(text));
@@ -108,6 +115,6 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "cannot write %s\n", qPrintable(alsoWrite));
         passed = ClickThroughAllSteps(*window, !port.isSystem());
     });
-    const int code = RunApplication(application, [&window](TMain& main) { window = &main; });
+    const int code = RunApplication(application, port.menuRows(), [&window](TMain& main) { window = &main; });
     return code == 0 && passed && unexpectedBoxes == 0 ? 0 : 1;
 }

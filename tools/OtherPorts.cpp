@@ -1,7 +1,6 @@
 #include "tools/OtherPorts.h"
 
-#include "hardware/PortTable.h"
-#include "tools/HexText.h"
+#include "hardware/CardPorts.h"
 
 #include <algorithm>
 #include <string>
@@ -9,17 +8,9 @@
 #include <vector>
 
 namespace {
-bool InPortTable(const KernelPort& port)
+bool InMenu(const KernelPort& port, const PortRows& menu)
 {
-    return port.base && FindPortRow(PortTable(), *port.base);
-}
-
-std::string TableBases()
-{
-    std::string text;
-    for (const PortRow& row : PortTable())
-        text += (text.empty() ? "" : ", ") + HexText(row.base);
-    return text;
+    return port.base && FindPortRow(menu, *port.base);
 }
 
 std::vector<std::filesystem::path> UsbPrinters(const std::filesystem::path& devRoot)
@@ -36,14 +27,11 @@ std::vector<std::filesystem::path> UsbPrinters(const std::filesystem::path& devR
 
 void DescribeKernelPort(const KernelPort& port, std::ostream& out)
 {
-    out << "  parport" << port.number;
-    if (!port.base) {
-        out << " (" << port.node.string() << "): its base address cannot be read; Velmora cannot reach it\n";
-        return;
-    }
-    out << " at " << HexText(*port.base) << " (" << port.node.string() << "): outside Velmora's port table ("
-        << TableBases() << "), so Velmora cannot reach it; a port at such an address usually sits on a PCI or "
-        << "PCIe card\n";
+    out << "  parport" << port.number << " (" << port.node.string() << "): ";
+    if (port.base)
+        out << "its base 0x" << HexAddress(*port.base) << " lies beyond the I/O addresses; Velmora cannot reach it\n";
+    else
+        out << "its base address cannot be read; Velmora cannot reach it\n";
 }
 
 void DescribeUsbPrinter(const std::filesystem::path& printer, std::ostream& out)
@@ -56,11 +44,11 @@ void DescribeNoKernelPort(const ParportDirectory& directory, std::ostream& out)
 {
     if (!directory.driverLoaded())
         out << "The kernel lists no parallel port: " << directory.folder().string()
-            << " is missing, so no parallel port driver is loaded. Either this machine has no parallel port, "
-            << "or its driver is not loaded (sudo modprobe parport_pc ppdev).\n";
+            << " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n";
     else
-        out << "The kernel's parallel port driver is loaded but lists no port: this machine has no parallel "
-            << "port that the kernel found.\n";
+        out << "The kernel's parallel port driver is loaded but lists no port.\n";
+    out << "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
+           "kernel found at boot; lspci | grep -i parallel shows a parallel port card on the PCI or PCIe bus.\n";
 }
 } // namespace
 
@@ -68,13 +56,14 @@ void DescribeOtherPorts(const ParportDirectory& directory, const std::filesystem
                         std::ostream& out)
 {
     const std::vector<KernelPort> ports = directory.ports();
+    const PortRows menu = MenuPortRows(directory);
+    std::vector<KernelPort> unreached;
+    std::copy_if(ports.begin(), ports.end(), std::back_inserter(unreached),
+                 [&menu](const KernelPort& port) { return !InMenu(port, menu); });
     const std::vector<std::filesystem::path> printers = UsbPrinters(devRoot);
-    const bool anyOther = std::any_of(ports.begin(), ports.end(), [](const KernelPort& p) { return !InPortTable(p); });
-    out << "Other parallel ports:" << (anyOther || !printers.empty() ? "\n" : " none\n");
-    for (const KernelPort& port : ports) {
-        if (!InPortTable(port))
-            DescribeKernelPort(port, out);
-    }
+    out << "Other parallel ports:" << (unreached.empty() && printers.empty() ? " none\n" : "\n");
+    for (const KernelPort& port : unreached)
+        DescribeKernelPort(port, out);
     for (const auto& printer : printers)
         DescribeUsbPrinter(printer, out);
     if (ports.empty())

@@ -1,38 +1,42 @@
 #include "tools/PortReport.h"
 
+#include "hardware/CardPorts.h"
+#include "hardware/DirectIoAccess.h"
 #include "hardware/ParportDirectory.h"
-#include "hardware/PortTable.h"
-#include "tools/DirectIoAccess.h"
+#include "hardware/PortDiagnosis.h"
+#include "tools/DirectIoReport.h"
 #include "tools/OtherPorts.h"
 #include "tools/RowVerdict.h"
 
+#include <string>
 #include <vector>
 
 namespace {
-void DescribeOutcome(const RowVerdict& lpt1, const ParportDirectory& directory, const DirectIoAccess& directIo,
-                     std::ostream& out)
+void DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdicts, std::ostream& out)
 {
-    if (lpt1.usable()) {
-        out << "Result: " << TableRow(1).caption << " is usable.\n";
-        return;
+    std::string usable;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (verdicts[index].usable())
+            usable += (usable.empty() ? "" : ", ") + rows[index].caption;
     }
-    out << "Result: " << TableRow(1).caption << " is not usable (see above); Velmora reports "
-        << "\"Privilegierte Anweisung\" on it.\n";
-    if (directory.ports().empty() && !directIo.allowed())
-        out << "This machine has no parallel port that the kernel knows of, and direct I/O is not possible "
-               "here: Velmora cannot reach any port on it.\n";
+    if (usable.empty())
+        out << "Result: no row of the port menu is usable (see above); Velmora reports \"Privilegierte "
+               "Anweisung\" on each.\n";
+    else
+        out << "Result: usable in Velmora's Hardware /Portadress menu: " << usable << ".\n";
 }
 } // namespace
 
-int ReportPorts(const PortReportSources& sources, std::ostream& out)
+int ReportPorts(const SystemSources& sources, std::ostream& out)
 {
     const ParportDirectory directory(sources.procRoot, sources.devRoot);
+    const PortRows rows = MenuPortRows(directory);
     const DirectIoAccess directIo =
         CheckDirectIo(sources.probeDirectIo, TableRow(1).base, sources.procRoot, sources.sysRoot);
-    out << "The ports of Velmora's port table, as this user would find them:\n\n";
-    std::vector<RowVerdict> verdicts;
-    for (const PortRow& row : PortTable()) {
-        verdicts.push_back(JudgeRow(directory, row, directIo));
+    out << "The ports of Velmora's port menu, as this user would find them:\n\n";
+    std::vector<PortVerdict> verdicts;
+    for (const PortRow& row : rows) {
+        verdicts.push_back(JudgePort(directory, row, directIo));
         DescribeRow(row, verdicts.back(), out);
     }
     out << '\n';
@@ -40,6 +44,10 @@ int ReportPorts(const PortReportSources& sources, std::ostream& out)
     out << '\n';
     DescribeOtherPorts(directory, sources.devRoot, out);
     out << '\n';
-    DescribeOutcome(verdicts.front(), directory, directIo, out);
-    return verdicts.front().usable() ? 0 : 1;
+    DescribeOutcome(rows, verdicts, out);
+    for (const PortVerdict& verdict : verdicts) {
+        if (verdict.usable())
+            return 0;
+    }
+    return 1;
 }

@@ -13,17 +13,19 @@ constexpr std::string_view Usage = "Usage: velmora-ports [--help | --version]\n"
 
 constexpr std::string_view Help =
     "\n"
-    "Tells whether Velmora can use the parallel ports of its port table (LPT1 @378, LPT2 @278,\n"
-    "LPT3 @3BC, LPT4 @2BC) on this machine, and why not: the way it would take (the kernel's\n"
-    "/dev/parportN or direct I/O), missing permission, a port held by another program, a\n"
-    "missing driver, whether direct I/O is allowed; then every other parallel port found.\n"
+    "Tells whether Velmora can use the parallel ports of its Hardware /Portadress menu on this\n"
+    "machine, and why not: the four of its port table (LPT1 @378, LPT2 @278, LPT3 @3BC,\n"
+    "LPT4 @2BC), then each card port that the kernel lists at another address (parport2 @D010).\n"
+    "For each: the way it would take (the kernel's /dev/parportN or direct I/O), missing\n"
+    "permission, a port held by another program, a missing driver; then whether direct I/O is\n"
+    "allowed and every other parallel port found.\n"
     "It only reads: it claims no port and writes no register.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 when LPT1 is usable, 1 when it is not or the output cannot be written,\n"
-    "2 on a wrong command line.\n";
+    "Exit status: 0 when a row of the menu is usable, 1 when none is or the output cannot be\n"
+    "written, 2 on a wrong command line.\n";
 
 // Puts the text on standard output and answers status; when the output does not take
 // it (a full disk, a closed pipe), says so and why on standard error and answers 1. The
@@ -60,7 +62,7 @@ int main(int argc, char* argv[])
     // and /sys would overwrite the errno of a write that failed halfway.
     std::ostringstream report;
     try {
-        const int status = ReportPorts(PortReportSources{}, report);
+        const int status = ReportPorts(SystemSources{}, report);
         return Print("the report", report.str(), status);
     } catch (const std::exception& error) {
         Print("the report", report.str(), 1);

@@ -18,10 +18,10 @@ void PresentApplication()
     QApplication::setWindowIcon(QIcon(ProgramIconPicture()));
 }
 
-int RunApplication(QApplication& application, const BesideMainWindow& beside)
+int RunApplication(QApplication& application, const PortRows& rows, const BesideMainWindow& beside)
 {
     PresentApplication();
-    TMain Main;
+    TMain Main(rows);
     TAboutBox AboutBox(&Main);
     Main.setAboutBox(AboutBox);
     if (beside)

@@ -1,5 +1,6 @@
 #include "ui/FaultReport.h"
 
+#include "hardware/Fault.h"
 #include "ui/MessageBoxes.h"
 
 #include <QGuiApplication>
@@ -13,5 +14,7 @@ QString ReportedMessage(const QString& message)
 
 void ReportFault(const std::exception& fault)
 {
-    ShowErrorBox(QGuiApplication::applicationDisplayName(), ReportedMessage(QString::fromUtf8(fault.what())));
+    const auto* detailed = dynamic_cast<const Fault*>(&fault);
+    ShowErrorBox(QGuiApplication::applicationDisplayName(), ReportedMessage(QString::fromUtf8(fault.what())),
+                 detailed ? QString::fromStdString(detailed->details()) : QString());
 }

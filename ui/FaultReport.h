@@ -5,7 +5,8 @@
 #include <exception>
 
 // The general error report: a box captioned with the application title, showing the
-// fault's message with a full stop added when its last character sorts after ".".
+// fault's message with a full stop added when its last character sorts after ".",
+// and below it the fault's details, where it has any.
 void ReportFault(const std::exception& fault);
 
 // The message as the report shows it.

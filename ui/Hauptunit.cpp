@@ -1,5 +1,6 @@
 #include "ui/Hauptunit.h"
 
+#include "hardware/Fault.h"
 #include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
 #include "ui/BitBtn.h"
@@ -44,7 +45,7 @@ Element* Place(Element* element, const char* name, int left, int top, int width,
 }
 } // namespace
 
-TMain::TMain(QWidget* parent) : QMainWindow(parent)
+TMain::TMain(PortRows rows, QWidget* parent) : QMainWindow(parent), portRows(std::move(rows))
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -111,6 +112,7 @@ void TMain::buildMenu()
     for (const PortRow& row : portRows) {
         QAction* item = HardwarePort1->addAction(QString::fromStdString(row.caption));
         item->setCheckable(true);
+        item->setObjectName(QString::fromStdString(row.caption.substr(0, row.caption.find(' '))));
         portItems.push_back(item);
     }
     LPT11 = Named(portItems[0], "LPT11");
@@ -132,6 +134,16 @@ void TMain::connectHandlers()
     connect(LPT41, &QAction::triggered, this, GuardedHandler(this, &TMain::LPT41Click));
     connect(About1, &QAction::triggered, this, GuardedHandler(this, &TMain::About1Click));
     connect(ende, &QAction::triggered, this, GuardedHandler(this, &TMain::endeClick));
+    connectCardPortItems();
+}
+
+// The rows after the port table's four: the card ports, each selected as a table row is.
+void TMain::connectCardPortItems()
+{
+    for (std::size_t index = PortTable().size(); index < portItems.size(); ++index) {
+        const int row = static_cast<int>(index) + 1;
+        connect(portItems[index], &QAction::triggered, this, [this, row] { GuardEvent([this, row] { SelectPort(row); }); });
+    }
 }
 
 void TMain::showEvent(QShowEvent* event)
@@ -274,4 +286,9 @@ void TMain::processPendingEvents()
 void TMain::showMissingFileBox(const QString& text)
 {
     ShowErrorBox(QStringLiteral("Fehler"), text);
+}
+
+void TMain::reportFault(const Fault& fault)
+{
+    ReportFault(fault);
 }

@@ -23,7 +23,9 @@ class QPlainTextEdit;
 class TMain : public QMainWindow, public SequenceView {
     Q_OBJECT
 public:
-    explicit TMain(QWidget* parent = nullptr);
+    // The port menu lists the rows in their order: the port table's four, then any
+    // card ports.
+    explicit TMain(PortRows rows = PortTable(), QWidget* parent = nullptr);
 
     BitBtn* BitBtn1;
     Panel* Panel1;
@@ -53,6 +55,7 @@ public:
     void markPortItem(int row) override;
     void processPendingEvents() override;
     void showMissingFileBox(const QString& text) override;
+    void reportFault(const Fault& fault) override;
 
     // The about box that the About item shows; the window does not own it.
     void setAboutBox(TAboutBox& box);
@@ -77,9 +80,10 @@ private:
     void buildElements();
     void buildMenu();
     void connectHandlers();
+    void connectCardPortItems();
 
     // The rows of the port menu and their items, in menu order.
-    PortRows portRows = PortTable();
+    PortRows portRows;
     std::vector<QAction*> portItems;
     QPointer<TAboutBox> AboutBox;
     bool shownOnce = false;

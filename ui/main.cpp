@@ -1,4 +1,6 @@
+#include "hardware/CardPorts.h"
 #include "hardware/InstalledBus.h"
+#include "hardware/ParportDirectory.h"
 #include "hardware/SystemPortBus.h"
 #include "ui/ApplicationStart.h"
 
@@ -10,6 +12,8 @@ int main(int, char* argv[])
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
-    const InstalledBus<SystemPortBus> ports;
-    return RunApplication(application);
+    // The kernel's card ports join the menu once, before the window first shows.
+    const PortRows rows = MenuPortRows(ParportDirectory());
+    const InstalledBus<SystemPortBus> ports(rows);
+    return RunApplication(application, rows);
 }

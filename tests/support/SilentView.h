@@ -16,4 +16,5 @@ public:
     void markPortItem(int) override {}
     void processPendingEvents() override {}
     void showMissingFileBox(const QString&) override {}
+    void reportFault(const Fault&) override {}
 };

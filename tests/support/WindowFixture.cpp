@@ -36,10 +36,10 @@ WindowFixture::~WindowFixture()
     ResetProgramState();
 }
 
-TMain& WindowFixture::show()
+TMain& WindowFixture::show(const PortRows& rows)
 {
     aboutBox.reset(); // the box belongs to the window it was made for
-    window = std::make_unique<TMain>();
+    window = std::make_unique<TMain>(rows);
     aboutBox = std::make_unique<TAboutBox>(window.get());
     window->setAboutBox(*aboutBox);
     window->show();

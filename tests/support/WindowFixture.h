@@ -20,10 +20,13 @@
 struct ShownBox {
     QString caption;
     QString text;
+    QString details; // below the text, where the box has any
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
     friend void PrintTo(const ShownBox& box, std::ostream* out)
     {
         *out << '[' << box.caption.toStdString() << "] " << box.text.toStdString();
+        if (!box.details.isEmpty())
+            *out << " / " << box.details.toStdString();
     }
 };
 
@@ -38,9 +41,9 @@ protected:
     ~WindowFixture() override;
 
     void writeStepFile(const QByteArray& bytes) const { workDir.write(QStringLiteral("text.txt"), bytes); }
-    // Creates the main window and its about box, as the application start does, and
-    // shows the window, which starts the sequence.
-    TMain& show();
+    // Creates the main window with the rows of its port menu and its about box, as the
+    // application start does, and shows the window, which starts the sequence.
+    TMain& show(const PortRows& rows = PortTable());
     void clickNext();
     // Clicks Next until the step is on display, at most once per step.
     void walkTo(int step);
@@ -53,8 +56,8 @@ protected:
     SimulatedBus bus;
     ScopedPortBus installedBus{&bus};
     std::vector<ShownBox> boxes;
-    ScopedErrorBoxHandler recordedBoxes{[this](const QString& caption, const QString& text) {
-        boxes.push_back({caption, text});
+    ScopedErrorBoxHandler recordedBoxes{[this](const QString& caption, const QString& text, const QString& details) {
+        boxes.push_back({caption, text, details});
     }};
     std::unique_ptr<TMain> window;
     std::unique_ptr<TAboutBox> aboutBox;

@@ -1,7 +1,6 @@
-#include "tools/DirectIoAccess.h"
+#include "hardware/DirectIoAccess.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -42,26 +41,6 @@ bool LockedDown(const DirectIoAccess& access)
 {
     return access.lockdown && *access.lockdown != "none";
 }
-
-std::string WhyRefused(const DirectIoAccess& access)
-{
-    if (access.refusal == ENOSYS)
-        return "this kernel has no port I/O at all (ioperm: " + std::string(std::strerror(ENOSYS)) +
-               "); here only a port that the kernel drives can be used, through its /dev/parportN";
-    if (LockedDown(access))
-        return "kernel lockdown (" + *access.lockdown + ") forbids direct port I/O";
-    if (access.rawIo == false)
-        return "this user lacks the capability CAP_SYS_RAWIO that direct port I/O needs; "
-               "rather let the kernel drive the port (sudo modprobe parport_pc ppdev) and use its /dev/parportN";
-    return "the kernel refuses it (ioperm: " + std::string(std::strerror(access.refusal)) + ")";
-}
-
-std::string RawIoText(const std::optional<bool>& rawIo)
-{
-    if (!rawIo)
-        return "unknown (no CapEff line in the process status)";
-    return *rawIo ? "present" : "missing";
-}
 } // namespace
 
 DirectIoAccess CheckDirectIo(const std::function<int(std::uint16_t)>& probe, std::uint16_t base,
@@ -70,11 +49,20 @@ DirectIoAccess CheckDirectIo(const std::function<int(std::uint16_t)>& probe, std
     return {probe(base), HasRawIo(procRoot / "self/status"), LockdownMode(sysRoot / "kernel/security/lockdown")};
 }
 
-void DescribeDirectIo(const DirectIoAccess& access, std::ostream& out)
+std::string DirectIoRefusal(const DirectIoAccess& access)
 {
-    out << "Direct I/O on this machine: " << (access.allowed() ? "possible" : "not possible") << '\n';
-    if (!access.allowed())
-        out << "  - " << WhyRefused(access) << '\n';
-    out << "  Capability CAP_SYS_RAWIO: " << RawIoText(access.rawIo) << '\n';
-    out << "  Kernel lockdown: " << access.lockdown.value_or("none (the kernel shows no lockdown setting)") << '\n';
+    if (access.refusal == ENOSYS)
+        return "does not exist on this kernel";
+    if (LockedDown(access))
+        return "is forbidden by kernel lockdown (" + *access.lockdown + ")";
+    if (access.rawIo == false)
+        return "needs CAP_SYS_RAWIO";
+    return "is refused by the kernel";
+}
+
+std::string DirectIoRemedy(const DirectIoAccess& access)
+{
+    if (access.refusal == ENOSYS || LockedDown(access))
+        return "Only a port that the kernel drives can be used here, through its /dev/parportN";
+    return "Rather let the kernel drive the port (sudo modprobe parport_pc ppdev) and use its /dev/parportN";
 }

@@ -1,4 +1,4 @@
-#include "tools/NodeAccess.h"
+#include "hardware/NodeAccess.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -35,13 +35,12 @@ Problem PermissionProblem(const std::filesystem::path& node)
 {
     struct stat info {};
     if (stat(node.c_str(), &info) != 0)
-        return {"permission denied: this user may not read and write " + node.string(), {}};
+        return {"this user may not read and write " + node.string(), "permission denied", {}};
     const std::string group = GroupName(info.st_gid);
-    Problem problem{"permission denied: " + node.string() + " belongs to group " + group + " (" +
-                        ModeText(info.st_mode) + "), and this user may not read and write it",
-                    {}};
+    Problem problem{node.string() + " belongs to group " + group + ", and this user may not read and write it",
+                    "permission denied; its mode is " + ModeText(info.st_mode), {}};
     if (info.st_gid != 0)
-        problem.fix = "sudo adduser $USER " + group + ", then log out and in again";
+        problem.fix = "Join the group with sudo adduser $USER " + group + " and log in again";
     return problem;
 }
 } // namespace
@@ -53,5 +52,5 @@ std::optional<Problem> NodeAccessProblem(const std::filesystem::path& node)
     const int error = errno;
     if (error == EACCES || error == EPERM)
         return PermissionProblem(node);
-    return Problem{"cannot use " + node.string() + ": " + std::strerror(error), {}};
+    return Problem{"cannot use " + node.string() + ": " + std::strerror(error), {}, {}};
 }

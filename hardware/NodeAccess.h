@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/Problem.h"
+#include "hardware/Problem.h"
 
 #include <filesystem>
 #include <optional>

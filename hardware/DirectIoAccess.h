@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 
 // What decides whether this process may use direct port I/O.
@@ -22,6 +21,9 @@ struct DirectIoAccess {
 DirectIoAccess CheckDirectIo(const std::function<int(std::uint16_t)>& probe, std::uint16_t base,
                              const std::filesystem::path& procRoot, const std::filesystem::path& sysRoot);
 
-// A paragraph on direct I/O: possible or not, why, and what the capability and the
-// lockdown are.
-void DescribeDirectIo(const DirectIoAccess& access, std::ostream& out);
+// Why direct port I/O is refused, in a few words that follow "direct port I/O":
+// "needs CAP_SYS_RAWIO", "is forbidden by kernel lockdown (integrity)", ...
+std::string DirectIoRefusal(const DirectIoAccess& access);
+
+// Where direct port I/O is refused, what to use instead.
+std::string DirectIoRemedy(const DirectIoAccess& access);
