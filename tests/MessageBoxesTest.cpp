@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ struct SeenBox {
     QStringList buttons;
     QPoint centre;
     Qt::TextFormat format = Qt::AutoText;
+    QString details; // the informative text as the box shows it
 };
 
 // Looks at the modal box once it is up, then presses its only button.
@@ -32,6 +34,7 @@ void InspectAndCloseModalBox(SeenBox& seen)
         seen.text = box->text();
         seen.icon = box->icon();
         seen.format = box->textFormat();
+        seen.details = QTextDocumentFragment::fromHtml(box->informativeText()).toPlainText();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         seen.centre = box->frameGeometry().center();
@@ -54,14 +57,16 @@ TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
     EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
 }
 
-TEST(MessageBoxes, ErrorBoxShowsMarkupAsText)
+TEST(MessageBoxes, ErrorBoxShowsMarkupAsTextInItsMessageAndItsDetails)
 {
     const ScopedErrorBoxHandler modal(nullptr);
     SeenBox seen;
     InspectAndCloseModalBox(seen);
-    ShowErrorBox("Velmora", "<b>not bold</b>");
+    const QString details = QStringLiteral("LPT1 @378: <a href=\"file:///etc\">held</a> & busy.\nsecond line");
+    ShowErrorBox("Velmora", "<b>not bold</b>", details);
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_EQ(seen.details, details);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // closed again
 }
 } // namespace
