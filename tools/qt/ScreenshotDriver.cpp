@@ -1,13 +1,18 @@
 // Drives the real main window and about box on a simulated port, for the script that
 // takes the README's screenshots (scripts/screenshots). Start it in the folder that
-// holds text.txt. It shows the main window, then answers every command line read
-// from standard input with "ready X Y WIDTH HEIGHT", the frame of the window on top,
-// once that window is painted:
+// holds text.txt; with --kernel-ports PROC_ROOT, the port menu takes its card rows
+// from the kernel's list under PROC_ROOT/sys/dev/parport, as the program does from
+// /proc. It shows the main window, then answers every command line read from
+// standard input with "ready X Y WIDTH HEIGHT", the frame of the window on top (with
+// an open menu, of both), once that window is painted:
 //   step N   click Next until step N is on display
 //   about    choose About; the box stays up until "close"
 //   close    click the about box's Close button
+//   ports    open the Hardware /Portadress menu
 //   quit     close the main window and end
+#include "hardware/CardPorts.h"
 #include "hardware/InstalledBus.h"
+#include "hardware/ParportDirectory.h"
 #include "hardware/SimulatedBus.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
@@ -16,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +32,12 @@
 #include <string>
 
 namespace {
-void ReportReady(QWidget& window)
+void ReportReady(QWidget& window, QWidget* popup = nullptr)
 {
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window) || (popup && !QTest::qWaitForWindowExposed(popup)))
         std::cerr << "velmora_screenshot_driver: the window never came up\n";
     QTest::qWait(500); // lets the window manager and the window finish drawing
-    const QRect frame = window.frameGeometry();
+    const QRect frame = popup ? window.frameGeometry().united(popup->frameGeometry()) : window.frameGeometry();
     std::cout << "ready " << frame.x() << ' ' << frame.y() << ' ' << frame.width() << ' ' << frame.height()
               << std::endl;
 }
@@ -52,6 +59,11 @@ public:
         if (command == "close") {
             about.OKButton->click();
             QTimer::singleShot(0, &main, [this] { ReportReady(main); });
+            return true;
+        }
+        if (command == "ports") {
+            main.MainMenu1->setActiveAction(main.HardwarePort1->menuAction());
+            QTimer::singleShot(0, &main, [this] { ReportReady(main, main.HardwarePort1); });
             return true;
         }
         if (command == "quit") {
@@ -81,9 +93,13 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype kernelPorts = arguments.indexOf(QStringLiteral("--kernel-ports"));
+    const PortRows rows = kernelPorts > 0 ? MenuPortRows(ParportDirectory(arguments.value(kernelPorts + 1).toStdString(), "/dev"))
+                                          : PortTable();
     const InstalledBus<SimulatedBus> port;
     PresentApplication();
-    TMain Main;
+    TMain Main(rows);
     TAboutBox AboutBox(&Main);
     Main.setAboutBox(AboutBox);
     Main.show();
