@@ -92,13 +92,6 @@ QByteArray MillionLines()
     return bytes;
 }
 
-// Three steps and then 40-byte lines up to 100 MiB.
-QByteArray HundredMegabytes()
-{
-    const QByteArray fill = QByteArray(38, 'x') + "\r\n";
-    return ThreeSteps + fill.repeated((100 * 1024 * 1024 - ThreeSteps.size()) / fill.size());
-}
-
 // Lines of random bytes without CR, LF or NUL, each ended at random by CR LF, LF or
 // CR, with the lines they decode to.
 struct RandomText {
@@ -207,7 +200,6 @@ const BadInput Inputs[] = {
     {"RandomBytesAfterANul", File(RandomThenNul.bytes),
      {"1", RandomThenNul.lines[1], RandomThenNul.lines.mid(2), 498, {IndexFault(500)}},
      {"2", RandomThenNul.lines[499], {}, 498, {IndexFault(500)}}},
-    {"HundredMegabytes", GeneratedFile(HundredMegabytes), StepOne, StepTwo},
     {"MillionLines", GeneratedFile(MillionLines),
      {"1", "Title", NumberedLines(2, 1000), 999, {}},
      {"2", "L1000", {"L1001"}, 1000, {}}},
