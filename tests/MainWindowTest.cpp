@@ -139,27 +139,37 @@ TEST_F(MainWindowTest, FocusStartsOnQuitAndTabCyclesQuitNextDescription)
     EXPECT_EQ(main.Memo1->toPlainText(), "line"); // Tab moved focus, it typed nothing
 }
 
-TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedQuitButtonClosesTheWindow)
+TEST_F(MainWindowTest, AFocusedButtonAnswersEnterKeypadEnterAndSpace)
 {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
+    enum class Effect { Closes, Advances };
+    struct KeyCase {
+        const char* button;
+        BitBtn* TMain::*focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Effect effect;
+    };
+    const KeyCase cases[] = {
+        {"Quit", &TMain::BitBtn1, Qt::Key_Return, Qt::NoModifier, Effect::Closes},
+        {"Quit", &TMain::BitBtn1, Qt::Key_Enter, Qt::KeypadModifier, Effect::Closes},
+        {"Quit", &TMain::BitBtn1, Qt::Key_Space, Qt::NoModifier, Effect::Closes},
+        {"Next", &TMain::BT_next, Qt::Key_Return, Qt::NoModifier, Effect::Advances},
+        {"Next", &TMain::BT_next, Qt::Key_Enter, Qt::KeypadModifier, Effect::Advances},
+        {"Next", &TMain::BT_next, Qt::Key_Space, Qt::NoModifier, Effect::Advances},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.button + (" + " + QKeySequence(c.modifiers | c.key).toString().toStdString()));
         TMain& main = show();
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        QTest::keyClick(main.BitBtn1, key);
-        EXPECT_FALSE(main.isVisible());
+        BitBtn* button = main.*c.focused;
+        button->setFocus();
+        QTest::keyClick(button, c.key, c.modifiers);
+        const bool advances = c.effect == Effect::Advances;
+        EXPECT_EQ(main.isVisible(), advances);
+        EXPECT_EQ(main.Panel1->caption(), advances ? "2" : "1");
+        closeWindow();
     }
-}
-
-TEST_F(MainWindowTest, EnterOnTheFocusedNextButtonAdvances)
-{
-    TMain& main = show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.BT_next->setFocus();
-    QTest::keyClick(main.BT_next, Qt::Key_Return);
-    EXPECT_EQ(main.Panel1->caption(), "2");
-    EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(MainWindowTest, QuitButtonQuitItemAndFrameCloseTheWindow)
