@@ -98,13 +98,36 @@ TEST_F(MainWindowTest, MenuBarHoldsThePortDropDownAndTwoCommands)
     }
 }
 
-TEST_F(MainWindowTest, DescriptionBoxScrollsVerticallyWrapsAndIsEditable)
+TEST_F(MainWindowTest, TypingIntoTheDescriptionBoxChangesItsText)
 {
     TMain& main = show();
-    EXPECT_EQ(main.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(main.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(main.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_FALSE(main.Memo1->isReadOnly());
+    QTest::keyClick(main.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(main.Memo1, " typed");
+    EXPECT_EQ(main.Memo1->toPlainText(), "line typed");
+}
+
+TEST_F(MainWindowTest, DescriptionBoxAlwaysShowsAVerticalScrollBarThatTakesTheOverflow)
+{
+    TMain& main = show();
+    QScrollBar* vertical = main.Memo1->verticalScrollBar();
+    // One short line fits: the bar stands all the same, with nothing to scroll.
+    EXPECT_TRUE(vertical->isVisible());
+    EXPECT_EQ(vertical->maximum(), 0);
+    main.clearDescription();
+    main.appendDescription(QString(300, QLatin1Char('W')));
+    for (int line = 1; line <= 100; ++line)
+        main.appendDescription(QStringLiteral("Line %1").arg(line));
+    QApplication::processEvents();
+    // The long line wraps instead of scrolling sideways; the lines below it scroll
+    // into view at the vertical bar's end.
+    EXPECT_FALSE(main.Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(main.Memo1->horizontalScrollBar()->maximum(), 0);
+    QTextCursor end(main.Memo1->document());
+    end.movePosition(QTextCursor::End);
+    const QRect viewport = main.Memo1->viewport()->rect();
+    EXPECT_FALSE(viewport.contains(main.Memo1->cursorRect(end)));
+    vertical->setValue(vertical->maximum());
+    EXPECT_TRUE(viewport.contains(main.Memo1->cursorRect(end)));
 }
 
 TEST_F(MainWindowTest, DescriptionLinesWrapAtTheBoxWidthEvenInsideALongWord)
