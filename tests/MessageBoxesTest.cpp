@@ -17,7 +17,8 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QPoint centre;
-    Qt::TextFormat format = Qt::AutoText;
+    int textWidth = 0;    // the width the box's text takes
+    int literalWidth = 0; // the width of its characters, markup and all, on one line
 };
 
 // Looks at the modal box once it is up, then presses its only button.
@@ -31,7 +32,12 @@ void InspectAndCloseModalBox(SeenBox& seen)
         seen.caption = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
-        seen.format = box->textFormat();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == box->text()) {
+                seen.textWidth = label->sizeHint().width();
+                seen.literalWidth = label->fontMetrics().horizontalAdvance(box->text());
+            }
+        }
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         seen.centre = box->frameGeometry().center();
@@ -61,7 +67,9 @@ TEST(MessageBoxes, ErrorBoxShowsMarkupAsText)
     InspectAndCloseModalBox(seen);
     ShowErrorBox("Velmora", "<b>not bold</b>");
     ASSERT_TRUE(seen.found);
-    EXPECT_EQ(seen.format, Qt::PlainText);
+    // Shown as markup, the text would take the width of "not bold" in bold alone.
+    EXPECT_GT(seen.literalWidth, 0);
+    EXPECT_GE(seen.textWidth, seen.literalWidth);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // closed again
 }
 } // namespace
