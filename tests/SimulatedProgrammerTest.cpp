@@ -48,14 +48,6 @@ TEST_F(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWh
     }
 }
 
-TEST_F(SimulatedProgrammerTest, StartsWithA5AndTheRegistersOfTheBus)
-{
-    EXPECT_EQ(programmer.presentedByte(), 0xA5);
-    EXPECT_FALSE(programmer.initHigh());
-    EXPECT_EQ(programmer.presentedNibble(), 0x5);
-    EXPECT_EQ(programmer.levels(), ConnectorLevels(0x00, 0x00, 0x5));
-}
-
 TEST_F(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
 {
     for (const std::uint16_t base : {0x278, 0x3BC, 0x2BC}) {
@@ -168,6 +160,22 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
             }
         }
     }
+}
+
+TEST(SimulatedProgrammer, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
+{
+    SimulatedBus bus;
+    bus.out(Data, 0x5A);
+    bus.out(Control, 0x04); // INIT high
+    nanoseconds time{0};
+    SimulatedProgrammer programmer(bus, Data, [&time] { return ++time; });
+    // The pins stand as the registers found; A5's upper half while INIT is high, its
+    // lower half once INIT goes low.
+    EXPECT_EQ(programmer.trace().initialLevels(), ConnectorLevels(0x5A, 0x04, 0xA));
+    EXPECT_EQ(NibbleOf(bus.in(Status)), 0xA);
+    bus.out(Control, 0x00);
+    EXPECT_EQ(NibbleOf(bus.in(Status)), 0x5);
+    EXPECT_EQ(programmer.trace().currentLevels(), ConnectorLevels(0x5A, 0x00, 0x5));
 }
 
 TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
