@@ -44,6 +44,7 @@ void StartSequence(SequenceView& view)
     Step = 1;
     MarkAndSetPort(view, 1, TableRow(1).base);
     view.processPendingEvents();
+    view.stepPortWorkBegins(Step);
     ResetLines();
     if (!StepFileExists(QString::fromLatin1(StepFileName))) {
         view.showMissingFileBox(MissingFileText);
@@ -60,12 +61,14 @@ void NextStep(SequenceView& view)
     view.setResultCaption(QString());
     view.setResultVisible(false);
     view.setResultLabelVisible(false);
+    view.stepPortWorkBegins(Step);
     StepAction(view, Step);
     ShowStep(view);
 }
 
 void RestartSequence(SequenceView& view)
 {
+    view.stepPortWorkBegins(1);
     ResetLines();
     Step = 0;
     MarkerLine = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // What the diagnostic sequence writes to: the elements of the main window and the
 // application services it uses. The main window implements it; tools that walk the
 // sequence without a window implement it too.
@@ -21,4 +23,8 @@ public:
     virtual void markPortItem(int row) = 0;
     virtual void processPendingEvents() = 0;
     virtual void showMissingFileBox(const QString& text) = 0;
+    // The port work of the step begins now: step 1's (the lines reset) at the start and
+    // at a port selection, whose Next action then tells step 1 once more; each later
+    // step's as Next reaches it. A view that does not follow the steps ignores it.
+    virtual void stepPortWorkBegins(std::int32_t /*step*/) {}
 };

@@ -275,3 +275,8 @@ void TMain::showMissingFileBox(const QString& text)
 {
     ShowErrorBox(QStringLiteral("Fehler"), text);
 }
+
+void TMain::stepPortWorkBegins(std::int32_t step)
+{
+    emit stepPortWorkBegun(step);
+}
