@@ -34,8 +34,8 @@ public:
     std::uint16_t base() const { return dataAddress; }
 
     void setPresentedByte(std::uint8_t value);
-    // The sequence begins the port work of the step now: the trace notes it at this
-    // moment, before the step's first write.
+    // The sequence begins the step's port work now: the trace notes the step at the
+    // clock's time, ahead of the writes that follow.
     void stepBegins(std::int32_t step);
     std::uint8_t presentedByte() const { return presented; }
     // The half of the presented byte that stands on the status pins now.
