@@ -45,6 +45,7 @@ void StartSequence(SequenceView& view)
     Step = 1;
     MarkAndSetPort(view, 1, TableRow(1).base);
     view.processPendingEvents();
+    view.stepPortWorkBegins(Step);
     // A port that the system refuses is reported at once, and the start goes on, so
     // that the step texts are there on a port that works.
     try {
@@ -67,12 +68,14 @@ void NextStep(SequenceView& view)
     view.setResultCaption(QString());
     view.setResultVisible(false);
     view.setResultLabelVisible(false);
+    view.stepPortWorkBegins(Step);
     StepAction(view, Step);
     ShowStep(view);
 }
 
 void RestartSequence(SequenceView& view)
 {
+    view.stepPortWorkBegins(1);
     ResetLines();
     Step = 0;
     MarkerLine = 0;

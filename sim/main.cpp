@@ -34,6 +34,7 @@ int main(int, char* argv[])
         // The simulator has a desktop entry of its own, which its windows belong to.
         QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_SIM_DESKTOP_ID));
         device = std::make_unique<ProgrammerWindow>(programmer);
+        device->followSteps(main);
         PlaceBeside(*device, main);
         device->show();
     });

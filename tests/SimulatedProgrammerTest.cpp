@@ -90,6 +90,27 @@ TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
     EXPECT_EQ(changes[2].levels, ConnectorLevels(0x01, 0x04, 0x3));
 }
 
+TEST_F(SimulatedProgrammerTest, TracesTheBeginningOfEachStepWithItsTimeBesideTheLevels)
+{
+    programmer.stepBegins(1); // at 1,200
+    bus.out(Data, 0x01);      // at 1,300, in step 1
+    programmer.stepBegins(1); // step 1 runs already: no change
+    programmer.stepBegins(2); // at 1,500
+    const LineTrace::Change expected[] = {
+        {nanoseconds(1'200), ConnectorLevels(0x00, 0x00, 0x5), 1},
+        {nanoseconds(1'300), ConnectorLevels(0x01, 0x00, 0x5), 1},
+        {nanoseconds(1'500), ConnectorLevels(0x01, 0x00, 0x5), 2},
+    };
+    const auto& changes = programmer.trace().changes();
+    ASSERT_EQ(changes.size(), std::size(expected));
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(changes[index].at, expected[index].at);
+        EXPECT_EQ(changes[index].levels, expected[index].levels);
+        EXPECT_EQ(changes[index].step, expected[index].step);
+    }
+}
+
 TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
 {
     int told = 0;
