@@ -1,9 +1,9 @@
 // The port check program of the test machine. It runs as root in a VM with emulated
-// parallel ports at 0x378, 0x278 and 0x3BC, drives them through the program's own
-// bus and transfers, and ends with the verdict line "VM-CHECK <phase> PASS" or
-// "VM-CHECK <phase> FAIL". The VM runs it in two phases:
-//   ppdev:  the kernel drives the ports at 0x378 and 0x278 (ppdev and lp loaded);
-//           the port at 0x3BC is unknown to it.
+// parallel ports at 0x378, 0x278 and 0x3BC and a card's port at 0xD010, drives them
+// through the program's own bus and transfers, and ends with the verdict line
+// "VM-CHECK <phase> PASS" or "VM-CHECK <phase> FAIL". The VM runs it in two phases:
+//   ppdev:  the kernel drives the ports at 0x378, 0x278 and the card's (ppdev and lp
+//           loaded); the port at 0x3BC is unknown to it.
 //   direct: the kernel drives only the port at 0x378; the one at 0x278 is reached by
 //           direct I/O.
 // (QEMU decodes a port's registers from the low three bits of the address, so its
@@ -20,6 +20,7 @@
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/BusyPortCheck.h"
 #include "tests/vm/CapabilityCheck.h"
+#include "tests/vm/CardPortCheck.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/ChildProcess.h"
 #include "tests/vm/PortLineChecks.h"
@@ -65,7 +66,7 @@ void CheckPpdevPort()
     // ppdev bus shows only the driver's copy of bits 0 to 3.
     DirectIoPort behindDriver(RowBase(PpdevRow));
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(PpdevRow, [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
+    CheckPortLines(TableRow(PpdevRow), [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
 }
 
 // The one shift whose register accesses the host compares with what they must be.
@@ -92,7 +93,7 @@ void CheckUnlistedPortAsRoot()
 void CheckDirectPort()
 {
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(DirectRow, [] { return PortIn(PortSet.ControlPort); });
+    CheckPortLines(TableRow(DirectRow), [] { return PortIn(PortSet.ControlPort); });
 }
 
 void RunPpdevPhase()
@@ -102,6 +103,7 @@ void RunPpdevPhase()
     // First, while this process has no port grant that the child would inherit.
     RunChecksInChild("without CAP_SYS_RAWIO", CheckWithoutRawIoCapability);
     RunChecks(RowCaption(PpdevRow) + " through ppdev, with lp loaded", CheckPpdevPort);
+    RunChecks(CardRow.caption + ", the card's port, through ppdev", CheckCardPort);
     RunChecks("one traced SendHighChain(0x55) on " + RowCaption(PpdevRow), TracedShift);
     RunChecks(RowCaption(UnlistedRow) + " unknown to the kernel", CheckUnlistedPortAsRoot);
     RunChecks("LPT2 @278 held by another process", CheckBusyPort);
