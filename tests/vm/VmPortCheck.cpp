@@ -4,8 +4,8 @@
 // "VM-CHECK <phase> PASS" or "VM-CHECK <phase> FAIL". The VM runs it in two phases:
 //   ppdev:  the kernel drives the ports at 0x378, 0x278 and the card's (ppdev and lp
 //           loaded); the port at 0x3BC is unknown to it.
-//   direct: the kernel drives only the port at 0x378; the one at 0x278 is reached by
-//           direct I/O.
+//   direct: the kernel drives the port at 0x378, which its lp driver holds, and the
+//           card's; the one at 0x278 is reached by direct I/O.
 // (QEMU decodes a port's registers from the low three bits of the address, so its
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
@@ -25,6 +25,7 @@
 #include "tests/vm/ChildProcess.h"
 #include "tests/vm/PortLineChecks.h"
 #include "tests/vm/TraceMarks.h"
+#include "tests/vm/WaitLimit.h"
 
 #include <cstdio>
 #include <string>
@@ -110,11 +111,28 @@ void RunPpdevPhase()
     RunChecks("end mark", [] { MarkOnRow(PpdevRow, TraceMark::RunEnd); });
 }
 
+// The kernel's lp driver holds the port at 0x378 in this phase (guest-init): the bus
+// refuses it at once, without claiming it, and names lp and what to do.
+void CheckPortHeldByLp()
+{
+    InstalledBus<SystemPortBus> bus;
+    SetPortSet(RowBase(PpdevRow));
+    const std::string access = RowCaption(PpdevRow) + " while lp holds it";
+    WithWaitLimit(access, [&access] {
+        ExpectPortAccessFault(access, ResetLines,
+                              "LPT1 @378: lp holds the port.\n"
+                              "What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a "
+                              "print job; try again once lp has let it go.\n"
+                              "velmora-ports tells more.");
+    });
+}
+
 void RunDirectPhase()
 {
     RunChecks("ports of the kernel", [] { ExpectKernelPorts({1}, {2, 3}); });
     RunChecks("start mark", [] { MarkOnRow(DirectRow, TraceMark::RunStart); });
     RunChecks(RowCaption(DirectRow) + " by direct I/O", CheckDirectPort);
+    RunChecks(RowCaption(PpdevRow) + " held by the kernel's lp driver", CheckPortHeldByLp);
     RunChecks("end mark", [] { MarkOnRow(DirectRow, TraceMark::RunEnd); });
 }
 } // namespace
