@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -74,16 +73,32 @@ long long ResidentBytes()
     return fields.value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
+// From here on the peak resident set (VmHWM) counts from what the process holds now.
+void ResetPeakResidentBytes()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1 || !clearRefs.flush())
+        throw std::runtime_error("cannot reset the peak resident set in /proc/self/clear_refs");
+}
+
+// The peak resident set since the last reset. Not getrusage's ru_maxrss: it keeps the
+// peak of the parent across fork and exec, so in the copy it would show the
+// benchmark's own memory wherever that is the larger.
 long long PeakResidentBytes()
 {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<long long>(usage.ru_maxrss) * 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read /proc/self/status");
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    throw std::runtime_error("no VmHWM in /proc/self/status");
 }
 
 // In the fresh copy: loads the file and prints how far the peak resident set rose.
 int PrintPeakOfLoad(const char* name)
 {
+    ResetPeakResidentBytes();
     const long long before = ResidentBytes();
     const auto lines = LoadStepFile(QString::fromLocal8Bit(name));
     const long long peak = PeakResidentBytes();
