@@ -1,13 +1,17 @@
 #include "sequence/SequenceFaults.h"
 #include "sequence/StepFile.h"
 #include "sequence/StepLines.h"
+#include "sequence/StepTextList.h"
+#include "tests/support/InOrder.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +85,157 @@ TEST(StepLineSplitter, IgnoresWhatComesAfterTheNul)
     EXPECT_FALSE(splitter.feed(Raw("c\0d\n")));
     EXPECT_FALSE(splitter.feed("e\nf\n"));
     EXPECT_EQ(splitter.finish(), (QStringList{"a", "bc"}));
+}
+
+TEST(StepTextList, SplitsTheLinesOfEachCase)
+{
+    for (const LineCase& row : LineCases) {
+        SCOPED_TRACE(row.name);
+        const StepTextList list(row.bytes);
+        EXPECT_EQ(list.size(), row.lines.size());
+        EXPECT_EQ(list.isEmpty(), row.lines.isEmpty());
+        EXPECT_EQ(InOrder(list), row.lines);
+    }
+}
+
+TEST(StepTextList, HasNoLineOutsideItsCount)
+{
+    for (const LineCase& row : LineCases) {
+        SCOPED_TRACE(row.name);
+        const StepTextList list(row.bytes);
+        EXPECT_THROW(list.line(-1), std::out_of_range);
+        EXPECT_THROW(list.line(list.size()), std::out_of_range);
+    }
+    EXPECT_THROW(StepTextList().line(0), std::out_of_range);
+}
+
+constexpr qsizetype Stride = StepTextList::IndexStride;
+
+// Lines "line 0", "line 1", ... with every fifth one but the last empty, ended in turn
+// by CR LF, LF and CR; the last one ended or not.
+struct NumberedText {
+    QByteArray bytes;
+    QStringList lines;
+};
+
+NumberedText Numbered(qsizetype count, bool endLast)
+{
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    NumberedText text;
+    for (qsizetype index = 0; index < count; ++index) {
+        const bool empty = index % 5 == 1 && index + 1 < count;
+        const QByteArray line = empty ? QByteArray() : "line " + QByteArray::number(index);
+        text.bytes += line;
+        if (index + 1 < count || endLast)
+            text.bytes += ends[index % 3];
+        text.lines.append(QString::fromLatin1(line));
+    }
+    return text;
+}
+
+// The index notes one line in every stride: a line is found from the note before it
+// or from the line found last, in any order, including the lines between the last
+// note and the end and those right before and after a note.
+TEST(StepTextList, FindsEveryLineInAnyOrderAcrossTheIndexStrides)
+{
+    const qsizetype count = 3 * Stride + 7;
+    const NumberedText text = Numbered(count, true);
+    const StepTextList list(text.bytes);
+    ASSERT_EQ(list.size(), count);
+    EXPECT_EQ(InOrder(list), text.lines);
+    for (qsizetype index = count - 1; index >= 0; --index) {
+        SCOPED_TRACE(testing::Message() << "backwards, line " << index);
+        EXPECT_EQ(list.line(index), text.lines[index]);
+    }
+    // A walk that jumps forwards and backwards over the strides: 389 steps of 97
+    // lines, 97 and 775 being coprime, visit every line once.
+    for (qsizetype step = 0, index = 0; step < count; ++step, index = (index + 97) % count) {
+        SCOPED_TRACE(testing::Message() << "jumping, line " << index);
+        EXPECT_EQ(list.line(index), text.lines[index]);
+    }
+    const qsizetype edges[] = {3 * Stride + 6, 3 * Stride, 3 * Stride - 1, 3 * Stride + 1, Stride, 0, Stride - 1, count - 1};
+    for (const qsizetype index : edges) {
+        SCOPED_TRACE(testing::Message() << "at a stride's edge, line " << index);
+        EXPECT_EQ(list.line(index), text.lines[index]);
+    }
+}
+
+// However the lines fall on the blocks in which the text is scanned, every line is
+// found from the note before it: the first line grows byte by byte over a stride's
+// worth of bytes, and each line end may straddle the edge of two blocks.
+TEST(StepTextList, FindsEveryLineFromItsNoteWhereverTheLinesFall)
+{
+    for (const char* const end : {"\n", "\r\n", "\r"}) {
+        for (qsizetype first = 0; first <= Stride; ++first) {
+            const StepTextList list(QByteArray(first, 'a') + QByteArray(end).repeated(2 * Stride + 1) + "z");
+            SCOPED_TRACE(testing::Message() << "a first line of " << first << " bytes, line ends of "
+                                            << std::strlen(end) << " bytes");
+            ASSERT_EQ(list.size(), 2 * Stride + 2);
+            EXPECT_EQ(list.line(2 * Stride + 1), "z");
+            for (qsizetype index = 2 * Stride; index > 0; --index)
+                ASSERT_EQ(list.line(index), QString()) << "line " << index;
+            EXPECT_EQ(list.line(0), QString(first, QLatin1Char('a')));
+        }
+    }
+}
+
+TEST(StepTextList, CountsTheLinesOfTextsEndingWithAndWithoutALineEnd)
+{
+    for (const qsizetype count : {qsizetype(1), Stride - 1, Stride, Stride + 1, 2 * Stride, 2 * Stride + 1}) {
+        for (const bool endLast : {true, false}) {
+            SCOPED_TRACE(testing::Message() << count << " lines, the last one ended: " << endLast);
+            const NumberedText text = Numbered(count, endLast);
+            const StepTextList list(text.bytes);
+            ASSERT_EQ(list.size(), count);
+            EXPECT_EQ(list.line(count - 1), text.lines.last());
+            EXPECT_EQ(list.line(0), text.lines.first());
+        }
+    }
+}
+
+TEST(StepTextList, ATextOfEmptyLinesIsThatManyEmptyLines)
+{
+    const qsizetype repeats = 3 * Stride + 1;
+    const struct {
+        const char* name;
+        QByteArray ends;
+        qsizetype lines;
+    } rows[] = {
+        {"LF", "\n", repeats},
+        {"CR LF", "\r\n", repeats},
+        {"CR", "\r", repeats},
+        {"CR CR", "\r\r", 2 * repeats},
+        {"CR CR LF", "\r\r\n", 2 * repeats},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const StepTextList list(row.ends.repeated(repeats));
+        ASSERT_EQ(list.size(), row.lines);
+        EXPECT_EQ(InOrder(list), QStringList(row.lines, QString()));
+        EXPECT_EQ(list.line(row.lines - 1), QString());
+    }
+}
+
+TEST(StepTextList, ANulEndsTheTextPastTheIndexStrides)
+{
+    const NumberedText text = Numbered(2 * Stride + 3, true);
+    const StepTextList list(text.bytes + Raw("tail\0") + text.bytes);
+    ASSERT_EQ(list.size(), 2 * Stride + 4);
+    EXPECT_EQ(list.line(2 * Stride + 3), "tail");
+    EXPECT_EQ(list.line(2 * Stride + 2), text.lines.last());
+}
+
+// A CR right before the NUL ends the last line and starts no other, wherever the two
+// fall on the blocks in which the text is scanned.
+TEST(StepTextList, ACrBeforeTheNulStartsNoLineWhereverItFalls)
+{
+    const QByteArray after = Raw("\0\nnot a line\n").repeated(Stride);
+    for (qsizetype first = 0; first <= Stride; ++first) {
+        SCOPED_TRACE(testing::Message() << "a first line of " << first << " bytes");
+        const StepTextList list(QByteArray(first, 'a') + "\r" + after);
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list.line(0), QString(first, QLatin1Char('a')));
+    }
 }
 
 TEST(LoadStepFile, ReadsEachCaseFromAFile)
