@@ -1,7 +1,8 @@
 // Loading step text files of 40-byte lines (1, 10 and 100 MiB) and of empty lines
 // (100 MiB): the time of a load, which should grow linearly with the size (see the
-// BigO line), and the peak memory of a load, which should stay at or below four times
-// the file size.
+// BigO line) and should be 1 GB/s or more from the page cache, and the peak memory of a
+// load, which should stay at or below one and a half times the file size: the list
+// holds the file's bytes and an index of a few bytes every few hundred lines.
 //
 // The peak is measured in a fresh copy of this program (started with --peak-of-load
 // FILE), where no memory freed earlier can hide what the load takes: the growth of
@@ -23,7 +24,7 @@
 
 namespace {
 constexpr long long MiB = 1024 * 1024;
-constexpr long long MaxPeakPerFileSize = 4;
+constexpr double MaxPeakPerFileSize = 1.5;
 const char* const PeakOption = "--peak-of-load";
 
 QTemporaryDir& FileFolder()

@@ -1,6 +1,6 @@
 #include "sequence/SequenceFaults.h"
 #include "sequence/StepFile.h"
-#include "sequence/StepLines.h"
+#include "sequence/RegularFile.h"
 #include "sequence/StepTextList.h"
 #include "tests/support/InOrder.h"
 #include "tests/support/TempWorkDir.h"
@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -42,50 +43,6 @@ const std::vector<LineCase> LineCases{
     {"NUL between CR and LF", Raw("a\r\0\nb"), {"a"}},
     {"Windows-1252 bytes", Raw("\x80 \xC4\xD6\xDC\xE4\xF6\xFC\xDF\n\x9F\xFF"), {"€ ÄÖÜäöüß", "Ÿÿ"}},
 };
-
-QStringList SplitInPieces(const QByteArray& bytes, const std::vector<qsizetype>& cuts)
-{
-    StepLineSplitter splitter;
-    qsizetype from = 0;
-    for (const qsizetype cut : cuts) {
-        splitter.feed(QByteArrayView(bytes).sliced(from, cut - from));
-        from = cut;
-    }
-    splitter.feed(QByteArrayView(bytes).sliced(from));
-    return splitter.finish();
-}
-
-TEST(StepLineSplitter, SplitsTheLinesOfEachCase)
-{
-    for (const LineCase& row : LineCases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(SplitInPieces(row.bytes, {}), row.lines);
-    }
-}
-
-TEST(StepLineSplitter, GivesTheSameLinesWhereverTheBytesAreCut)
-{
-    for (const LineCase& row : LineCases) {
-        for (qsizetype cut = 0; cut <= row.bytes.size(); ++cut) {
-            SCOPED_TRACE(testing::Message() << row.name << ", cut at " << cut);
-            EXPECT_EQ(SplitInPieces(row.bytes, {cut}), row.lines);
-        }
-        std::vector<qsizetype> everyByte;
-        for (qsizetype cut = 1; cut < row.bytes.size(); ++cut)
-            everyByte.push_back(cut);
-        SCOPED_TRACE(testing::Message() << row.name << ", byte by byte");
-        EXPECT_EQ(SplitInPieces(row.bytes, everyByte), row.lines);
-    }
-}
-
-TEST(StepLineSplitter, IgnoresWhatComesAfterTheNul)
-{
-    StepLineSplitter splitter;
-    EXPECT_TRUE(splitter.feed("a\nb"));
-    EXPECT_FALSE(splitter.feed(Raw("c\0d\n")));
-    EXPECT_FALSE(splitter.feed("e\nf\n"));
-    EXPECT_EQ(splitter.finish(), (QStringList{"a", "bc"}));
-}
 
 TEST(StepTextList, SplitsTheLinesOfEachCase)
 {
@@ -244,36 +201,75 @@ TEST(LoadStepFile, ReadsEachCaseFromAFile)
         SCOPED_TRACE(row.name);
         const TempWorkDir dir;
         dir.write(StepFile, row.bytes);
-        EXPECT_EQ(LoadStepFile(StepFile), row.lines);
+        EXPECT_EQ(InOrder(LoadStepFile(StepFile)), row.lines);
     }
 }
 
-// Files whose line ends or NUL fall on the edge between two pieces of the read.
-TEST(LoadStepFile, LineEndsAcrossTheReadPiecesCountOnce)
+// Lines of 64 KiB and more, with the line ends and NULs that follow them.
+TEST(LoadStepFile, LongLinesFollowTheSameRules)
 {
-    const qsizetype chunk = static_cast<qsizetype>(StepFileChunkSize);
-    const QByteArray fill(chunk - 1, 'x');
-    const QString fillLine = QString(chunk - 1, QLatin1Char('x'));
+    const qsizetype length = qsizetype(1) << 16;
+    const QByteArray fill(length - 1, 'x');
+    const QString fillLine = QString(length - 1, QLatin1Char('x'));
     const struct {
         const char* name;
         QByteArray bytes;
         QStringList lines;
     } rows[] = {
-        {"CR last byte of the first piece, LF first of the second", fill + "\r\nb", {fillLine, "b"}},
-        {"CR last byte of the first piece, CR first of the second", fill + "\r\rb", {fillLine, "", "b"}},
-        {"LF last byte of the first piece, CR first of the second", fill + "\n\rb", {fillLine, "", "b"}},
-        {"CR the very last byte of a file of one whole piece", fill + "\r", {fillLine}},
-        {"CR LF across the edge at the end of the file", fill + "\r\n", {fillLine}},
-        {"NUL first byte of the second piece", fill + "y" + Raw("\0b\n"), {fillLine + "y"}},
-        {"NUL last byte of the first piece", fill + Raw("\0b\n"), {fillLine}},
-        {"a line over three pieces", QByteArray(2 * chunk + 5, 'z') + "\nend", {QString(2 * chunk + 5, QLatin1Char('z')), "end"}},
+        {"CR LF after a long line", fill + "\r\nb", {fillLine, "b"}},
+        {"CR CR after a long line", fill + "\r\rb", {fillLine, "", "b"}},
+        {"LF CR after a long line", fill + "\n\rb", {fillLine, "", "b"}},
+        {"CR the very last byte, after a long line", fill + "\r", {fillLine}},
+        {"CR LF the very last bytes, after a long line", fill + "\r\n", {fillLine}},
+        {"NUL ending a long line", fill + "y" + Raw("\0b\n"), {fillLine + "y"}},
+        {"NUL right after a long line", fill + Raw("\0b\n"), {fillLine}},
+        {"a line of 128 KiB", QByteArray(2 * length + 5, 'z') + "\nend", {QString(2 * length + 5, QLatin1Char('z')), "end"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TempWorkDir dir;
         dir.write(StepFile, row.bytes);
-        EXPECT_EQ(LoadStepFile(StepFile), row.lines);
+        EXPECT_EQ(InOrder(LoadStepFile(StepFile)), row.lines);
     }
+}
+
+TEST(LoadStepFile, ReadsAFileOfManyLines)
+{
+    const NumberedText text = Numbered(5 * Stride + 11, false);
+    const TempWorkDir dir;
+    dir.write(StepFile, text.bytes);
+    EXPECT_EQ(InOrder(LoadStepFile(StepFile)), text.lines);
+}
+
+// A file may hold more or less than its size said when it was opened (a file being
+// written, or one of /proc, which says 0): the read goes on to the end, and a CR LF
+// that falls on either side of the point where the buffer had to grow is still whole.
+TEST(RegularFile, ReadsToTheEndWhateverSizeWasExpected)
+{
+    const QByteArray bytes = QByteArray(70000, 'x') + "\r\n" + QByteArray(200000, 'y') + "\r\nend";
+    const TempWorkDir dir;
+    dir.write(StepFile, bytes);
+    const qsizetype crAt = 70000;
+    for (const qsizetype expected : {qsizetype(0), qsizetype(1), crAt - 1, crAt, crAt + 1, bytes.size() - 1,
+                                     bytes.size(), bytes.size() + 1, 2 * bytes.size()}) {
+        SCOPED_TRACE(testing::Message() << "expected " << expected);
+        const RegularFile file(StepFile.toLocal8Bit());
+        ASSERT_EQ(file.size(), bytes.size());
+        EXPECT_EQ(file.readToEnd(expected), bytes);
+    }
+}
+
+TEST(RegularFile, ReadsAFileOfSizeZeroInProcToItsEnd)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray head = status.readLine();
+    const RegularFile file("/proc/self/status");
+    ASSERT_EQ(file.size(), 0);
+    const std::optional<QByteArray> bytes = file.readToEnd(0);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(bytes->startsWith(head)) << bytes->left(80).toStdString();
+    EXPECT_TRUE(bytes->contains("\nPid:\t"));
 }
 
 struct PreparedFile {
