@@ -50,8 +50,9 @@ BlockScan ScanBlockAt(const char* block)
     return {starts, nuls != 0};
 }
 
-// A walk to a line passes over pieces of this many bytes as long as fewer lines start
-// in them than are to be passed, and looks at the bytes one by one only in the last.
+// A walk to a line passes over whole pieces of this many bytes as long as the line
+// sought does not start in them, and looks at the bytes one by one only in the piece
+// where it does.
 constexpr qsizetype WalkPiece = 16;
 
 // The n-th place, counted from 0, where a line starts from `from` on; it lies before
