@@ -7,8 +7,8 @@
 // a save writes the trace asked for and nothing else; and nothing of theirs runs on
 // after them. Each case on an X server of its own.
 // Exits 77 (skipped) where a tool that the check needs is missing: Xvfb, xdotool,
-// strace, and dbus-launch, without which libdbus could not autolaunch a bus and the
-// check could not fail.
+// strace, and dbus-launch with the machine's id (which the dbus-daemon package makes),
+// without which libdbus could not autolaunch a bus and the check could not fail.
 #include "tests/support/FileAccessTrace.h"
 #include "tests/support/Strace.h"
 #include "tests/support/TempWorkDir.h"
@@ -35,8 +35,10 @@
 namespace {
 using namespace std::chrono_literals;
 
-// Where libdbus runs it from to autolaunch a bus.
+// Where libdbus runs it from to autolaunch a bus, and where it reads the machine's id,
+// which names the bus autolaunched.
 const QString DbusLaunch = QStringLiteral("/usr/bin/dbus-launch");
+const QStringList MachineIds{QStringLiteral("/var/lib/dbus/machine-id"), QStringLiteral("/etc/machine-id")};
 // For the X server, for a window to come up and for the program to end, on a loaded
 // machine and in a sanitizer build too.
 constexpr auto ServerBound = 10s;
@@ -55,6 +57,8 @@ QStringList MissingTools()
             missing << QString::fromLatin1(tool);
     if (!QFileInfo(DbusLaunch).isExecutable())
         missing << DbusLaunch;
+    if (std::none_of(MachineIds.begin(), MachineIds.end(), [](const QString& id) { return QFileInfo(id).size() > 0; }))
+        missing << MachineIds.join(QStringLiteral(" or "));
     return missing;
 }
 
