@@ -9,7 +9,7 @@
 #include "sequence/StepPortWork.h"
 
 std::int32_t Step = 0;
-std::optional<QStringList> StepTexts;
+std::optional<StepTextList> StepTexts;
 std::int32_t MarkerLine = 0;
 
 namespace {
@@ -17,11 +17,11 @@ const QString MissingFileText = QStringLiteral(
     "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please.");
 
 // Line i of the step texts, or the list-index fault when there is no such line.
-const QString& StepLine(std::int32_t index)
+QString StepLine(std::int32_t index)
 {
     if (index < 0 || index >= StepTexts->size())
         throw ListIndexFault(index);
-    return (*StepTexts)[index];
+    return StepTexts->line(index);
 }
 
 void LoadStepTexts()
