@@ -137,14 +137,15 @@ settle() {
 
 # frame WINDOW: prints "x y width height" of the window with its frame, in screen
 # pixels: the client area as xwininfo gives it, with the frame's widths
-# (_NET_FRAME_EXTENTS: left, right, top, bottom) around it.
+# (_NET_FRAME_EXTENTS: left, right, top, bottom) around it; none where no window
+# manager frames it.
 frame() {
-  local info x y width height left right top bottom
+  local info x y width height left=0 right=0 top=0 bottom=0
   info=$(xwininfo -id "$1")
   x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
   y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   width=$(awk '/Width:/ {print $2}' <<<"$info")
   height=$(awk '/Height:/ {print $2}' <<<"$info")
-  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+  IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p') || true
   echo "$((x - ${left:-0})) $((y - ${top:-0})) $((width + ${left:-0} + ${right:-0})) $((height + ${top:-0} + ${bottom:-0}))"
 }
