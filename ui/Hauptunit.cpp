@@ -4,6 +4,7 @@
 #include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
 #include "ui/BitBtn.h"
+#include "ui/DescriptionLayout.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
@@ -42,6 +44,18 @@ Element* Place(Element* element, const char* name, int left, int top, int width,
     element->setGeometry(left, top, width, height);
     element->setFont(font);
     return Named(element, name);
+}
+
+// The description box, its text laid out by a DescriptionLayout. The box's own wrap
+// mode is the one that layout asks for: Qt lays out an edited line with it first.
+QPlainTextEdit* DescriptionBox(QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    auto* text = new QTextDocument(box);
+    text->setDocumentLayout(new DescriptionLayout(text));
+    box->setDocument(text);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    return box;
 }
 } // namespace
 
@@ -75,7 +89,7 @@ void TMain::buildElements()
     BT_next->setPictures(DartPicture(), DisabledDartPicture());
     Panel2 = Place(new Panel(client), "Panel2", 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
     SetTextColour(Panel2, Maroon);
-    Memo1 = Place(new QPlainTextEdit(client), "Memo1", 8, 72, 481, 281, font());
+    Memo1 = Place(DescriptionBox(client), "Memo1", 8, 72, 481, 281, font());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
