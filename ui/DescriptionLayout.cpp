@@ -49,7 +49,10 @@ QTextOption::WrapMode WrapFrom(LineBreakScan& breaks, int start, qreal lineWidth
 }
 } // namespace
 
-DescriptionLayout::DescriptionLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+DescriptionLayout::DescriptionLayout(QTextDocument* document)
+    : QPlainTextDocumentLayout(document), blockCount(document->blockCount())
+{
+}
 
 QRectF DescriptionLayout::blockBoundingRect(const QTextBlock& block) const
 {
@@ -60,18 +63,28 @@ QRectF DescriptionLayout::blockBoundingRect(const QTextBlock& block) const
 
 void DescriptionLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 {
-    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
-    // Qt lays out again a block whose text changed and only clears the layouts of
-    // blocks that came or went: a block at the change with lines was laid out by Qt.
-    const QTextBlock changed = document()->findBlock(from);
-    if (!changed.isValid())
+    QTextDocument* text = document();
+    const QTextBlock changed = text->findBlock(from);
+    const bool inOneBlock = changed.isValid() && text->blockCount() == blockCount &&
+                            changed == text->findBlock(qMax(0, from + charsRemoved + charsAdded - 1));
+    if (!inOneBlock) {
+        // Blocks came or went, or the change spans blocks: Qt clears the layouts of the
+        // blocks it touched, and they are laid out again when shown.
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        blockCount = text->blockCount();
         return;
-    const int qtLines = changed.layout()->lineCount();
-    if (qtLines > 0 && layOutBlock(changed) != qtLines)
+    }
+    // Where Qt would lay the changed block out at once with the box's own wrap, this
+    // layout does, and repaints the block alone where its height stays.
+    const qreal height = changed.layout()->lineCount() > 0 ? blockBoundingRect(changed).height() : -1;
+    layOutBlock(changed);
+    if (blockBoundingRect(changed).height() == height)
+        emit updateBlock(changed);
+    else
         requestUpdate();
 }
 
-int DescriptionLayout::layOutBlock(const QTextBlock& block)
+void DescriptionLayout::layOutBlock(const QTextBlock& block)
 {
     QTextDocument* text = document();
     const qreal margin = text->documentMargin();
@@ -97,5 +110,4 @@ int DescriptionLayout::layOutBlock(const QTextBlock& block)
     QTextBlock(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
     if (text->lineCount() != documentLines)
         emit documentSizeChanged(documentSize());
-    return layout->lineCount();
 }

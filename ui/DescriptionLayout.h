@@ -10,8 +10,8 @@
 // rest of that run. A line that starts inside a run of more characters than the line
 // is pixels wide is broken anywhere from the start, which gives the same line.
 //
-// The box's own wrap mode (the document's default) should be QTextOption::WrapAnywhere:
-// Qt lays out an edited block with it once before this layout lays it out again.
+// The box's own wrap mode (the document's default) should be QTextOption::WrapAnywhere,
+// which is linear too: it is the wrap of any layout that Qt's own code would still make.
 class DescriptionLayout : public QPlainTextDocumentLayout {
     Q_OBJECT
 public:
@@ -24,6 +24,10 @@ protected:
 
 private:
     // Lays the block out line by line and tells the views when the document's line count
-    // changed; returns the block's line count.
-    int layOutBlock(const QTextBlock& block);
+    // changed.
+    void layOutBlock(const QTextBlock& block);
+
+    // The document's block count as Qt's plain text layout last saw it: a change that
+    // keeps it and stays inside one block is one that layout lays out at once.
+    int blockCount;
 };
