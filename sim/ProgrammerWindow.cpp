@@ -9,6 +9,7 @@
 #include "sim/TraceFile.h"
 #include "sim/VcdWriter.h"
 #include "ui/FaultReport.h"
+#include "ui/MenuBarKeys.h"
 
 #include <QGridLayout>
 #include <QMenuBar>
@@ -42,6 +43,7 @@ void ProgrammerWindow::buildMenu()
 {
     QMenu* trace = menuBar()->addMenu(QStringLiteral("Trace"));
     saveTrace = trace->addAction(QStringLiteral("Save as VCD..."));
+    EnableMenuBarKeys(*menuBar());
     connect(saveTrace, &QAction::triggered, this, GuardedHandler(this, &ProgrammerWindow::saveTraceClick));
 }
 

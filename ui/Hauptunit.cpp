@@ -8,6 +8,7 @@
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
 #include "ui/Info.h"
+#include "ui/MenuBarKeys.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
@@ -122,6 +123,7 @@ void TMain::buildMenu()
     LPT11->setChecked(true);
     About1 = Named(MainMenu1->addAction(QStringLiteral("About")), "About1");
     ende = Named(MainMenu1->addAction(QStringLiteral("Quit")), "ende");
+    EnableMenuBarKeys(*MainMenu1);
 }
 
 void TMain::connectHandlers()
