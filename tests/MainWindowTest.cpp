@@ -246,4 +246,25 @@ TEST_F(MainWindowTest, APanelCutsALongCaptionAtBothEdgesAndKeepsItsBevel)
     EXPECT_TRUE(inkInColumn(1));
     EXPECT_TRUE(inkInColumn(39));
 }
+
+TEST_F(MainWindowTest, AfterTheLastStepNoElementIsFocusedAndTabStartsAgainAtQuit)
+{
+    writeStepFile(FullPassStepFile());
+    TMain& main = show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    walkTo(13);
+    main.BT_next->setFocus();
+    QTest::keyClick(main.BT_next, Qt::Key_Return);
+    ASSERT_EQ(main.Panel1->caption(), "14");
+    ASSERT_FALSE(main.BT_next->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    const QStringList lines = description();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_X})
+        QTest::keyClick(&main, key); // where keys go while no element has the focus
+    EXPECT_EQ(description(), lines);
+    EXPECT_TRUE(main.isVisible());
+    QTest::keyClick(&main, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main.BitBtn1);
+}
 } // namespace

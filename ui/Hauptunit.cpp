@@ -271,6 +271,11 @@ void TMain::setResultLabelVisible(bool visible)
 
 void TMain::setNextEnabled(bool enabled)
 {
+    // Qt hands the focus of a widget it disables on to the next one in the tab order,
+    // here the description box, where Enter or Space would edit the text. Take the
+    // focus off Next first: then no element has it, and Tab starts again at Quit.
+    if (!enabled && focusWidget() == BT_next)
+        BT_next->clearFocus();
     BT_next->setEnabled(enabled);
 }
 
