@@ -267,4 +267,22 @@ TEST_F(MainWindowTest, AfterTheLastStepNoElementIsFocusedAndTabStartsAgainAtQuit
     QTest::keyClick(&main, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), main.BitBtn1);
 }
+
+TEST_F(MainWindowTest, UndoTakesBackTheUsersTypingButNeverTheStepText)
+{
+    writeStepFile("#1\r\nFirst\r\none\r\n\r\nthree\r\n#2\r\nSecond\r\nfour\r\n\r\nsix\r\n#3\r\n");
+    TMain& main = show();
+    clickNext();
+    const QStringList step{"four", "", "six"};
+    ASSERT_EQ(description(), step);
+    main.Memo1->setFocus();
+    QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "neither step 2's lines nor step 1's come back";
+    main.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(main.Memo1, QStringLiteral(" typed"));
+    ASSERT_EQ(description().last(), QStringLiteral("six typed"));
+    for (int undo = 0; undo < 2; ++undo)
+        QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "the typing is undone, the step text stays";
+}
 } // namespace

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
@@ -245,12 +246,18 @@ void TMain::clearDescription()
 
 void TMain::appendDescription(const QString& line)
 {
-    // Block by block: appendPlainText would drop empty lines at the top.
-    QTextCursor end(Memo1->document());
+    // Block by block: appendPlainText would drop empty lines at the top. The lines are
+    // the program's, not edits of the user's, so they stay off the undo stack (Ctrl+Z
+    // never takes the step text away), as QPlainTextEdit::setPlainText keeps its text off.
+    QTextDocument* document = Memo1->document();
+    const bool undoWasOn = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document);
     end.movePosition(QTextCursor::End);
     if (descriptionLines > 0)
         end.insertBlock();
     end.insertText(line);
+    document->setUndoRedoEnabled(undoWasOn);
     ++descriptionLines;
 }
 
