@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 struct Read {
@@ -25,7 +26,7 @@ Read ReadAloud(QWidget* widget)
 class AccessibilityTest : public WindowFixture {};
 } // namespace
 
-TEST_F(AccessibilityTest, PanelsReadTheirCaptionAsShownAndWhatTheyAre)
+TEST_F(AccessibilityTest, ElementsReadWhatTheyShowAndWhatTheyAre)
 {
     writeStepFile("#1\r\nSave && Load &Now\r\nline\r\n#2\r\nSecond\r\n#3\r\n");
     TMain& main = show();
@@ -40,6 +41,7 @@ TEST_F(AccessibilityTest, PanelsReadTheirCaptionAsShownAndWhatTheyAre)
          {QStringLiteral("Save & Load Now"), QStringLiteral("Step title"), false, QAccessible::StaticText}},
         {"result", main.P_result, {QString(), QStringLiteral("Result"), true, QAccessible::StaticText}},
         {"result label", main.Label1, {QStringLiteral("Result:"), QString(), true, QAccessible::StaticText}},
+        {"description box", main.Memo1, {QStringLiteral("Step description"), QString(), false, QAccessible::EditableText}},
     };
     for (const Expected& row : atStart) {
         SCOPED_TRACE(row.name);

@@ -94,6 +94,7 @@ void TMain::buildElements()
     Panel1->setAccessibleDescription(QStringLiteral("Step number"));
     Panel2->setAccessibleDescription(QStringLiteral("Step title"));
     P_result->setAccessibleDescription(QStringLiteral("Result"));
+    Memo1->setAccessibleName(QStringLiteral("Step description"));
 
     for (BitBtn* button : {BitBtn1, BT_next}) {
         button->setAutoDefault(true);
