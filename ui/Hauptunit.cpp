@@ -3,6 +3,7 @@
 #include "hardware/Fault.h"
 #include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
+#include "ui/Announcer.h"
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
@@ -95,6 +96,7 @@ void TMain::buildElements()
     Panel2->setAccessibleDescription(QStringLiteral("Step title"));
     P_result->setAccessibleDescription(QStringLiteral("Result"));
     Memo1->setAccessibleName(QStringLiteral("Step description"));
+    StepAnnouncer = Named(new Announcer(client), "StepAnnouncer");
 
     for (BitBtn* button : {BitBtn1, BT_next}) {
         button->setAutoDefault(true);
@@ -180,6 +182,7 @@ void TMain::FormClose()
 void TMain::BT_nextClick()
 {
     NextStep(*this);
+    StepAnnouncer->announce(QStringLiteral("Step %1: %2").arg(Panel1->shownCaption(), Panel2->shownCaption()));
 }
 
 void TMain::LPT11Click()
