@@ -8,6 +8,7 @@
 #include "tests/support/SimWindowFixture.h"
 #include "ui/Panel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,14 @@ namespace {
 QString HexText(std::uint8_t value)
 {
     return QString::asprintf("0x%02X", value);
+}
+
+QStringList ChildNames(QAccessibleInterface* element)
+{
+    QStringList names;
+    for (int index = 0; index < element->childCount(); ++index)
+        names.append(element->child(index)->text(QAccessible::Name));
+    return names;
 }
 
 class ProgrammerWindowTest : public SimWindowFixture {
@@ -136,6 +145,35 @@ TEST_F(ProgrammerWindowTest, ADelayThatReturnsEarlyIsCountedAndMarked)
     nextStep();
     EXPECT_EQ(programmer.timing().lastTransfer()->shortfalls(), 0);
     EXPECT_EQ(programmer.timing().shortfalls(), counted);
+}
+
+TEST_F(ProgrammerWindowTest, ScreenReadersReadTheConnectorAPinALine)
+{
+    show();
+    device.show();
+    nextStep();
+    QAccessibleInterface* connector = QAccessible::queryAccessibleInterface(device.connector);
+    const QStringList atStepTwo{
+        "pin 1, STROBE, out, low",  "pin 2, D0, out, low",        "pin 3, D1, out, low",
+        "pin 4, D2, out, low",      "pin 5, D3, out, low",        "pin 6, D4, out, high",
+        "pin 7, D5, out, high",     "pin 8, D6, out, high",       "pin 9, D7, out, high",
+        "pin 10, ACK, in, low",     "pin 11, BUSY, in, high",     "pin 12, PAPER END, in, low",
+        "pin 13, SELECT, in, high", "pin 14, AUTOFEED, out, low", "pin 15, ERROR, in, high",
+        "pin 16, INIT, out, high",  "pin 17, SELECT IN, out, low",
+    };
+    EXPECT_EQ(ChildNames(connector), atStepTwo);
+    for (int index = 0; index < connector->childCount(); ++index) {
+        QAccessibleInterface* row = connector->child(index);
+        EXPECT_EQ(row->role(), QAccessible::StaticText) << "a lamp is no anonymous filler";
+        EXPECT_EQ(connector->indexOfChild(row), index);
+        EXPECT_EQ(row->parent()->object(), device.connector);
+    }
+    nextStep();
+    EXPECT_EQ(ChildNames(connector).mid(1, 8),
+              (QStringList{"pin 2, D0, out, high", "pin 3, D1, out, high", "pin 4, D2, out, high",
+                           "pin 5, D3, out, high", "pin 6, D4, out, low", "pin 7, D5, out, low",
+                           "pin 8, D6, out, low", "pin 9, D7, out, low"}))
+        << "the rows follow the levels";
 }
 
 class TraceSaveTest : public SimWindowFixture {
