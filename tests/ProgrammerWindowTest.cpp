@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 QString HexText(std::uint8_t value)
@@ -25,12 +28,23 @@ QString HexText(std::uint8_t value)
     return QString::asprintf("0x%02X", value);
 }
 
-QStringList ChildNames(QAccessibleInterface* element)
+std::vector<std::string> ChildNames(QAccessibleInterface* element)
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (int index = 0; index < element->childCount(); ++index)
-        names.append(element->child(index)->text(QAccessible::Name));
+        names.push_back(element->child(index)->text(QAccessible::Name).toStdString());
     return names;
+}
+
+// Every element under root with its parent, as a screen reader walks the tree.
+void WalkElements(QAccessibleInterface* root,
+                  const std::function<void(QAccessibleInterface*, QAccessibleInterface*)>& visit)
+{
+    for (int index = 0; index < root->childCount(); ++index) {
+        QAccessibleInterface* child = root->child(index);
+        visit(child, root);
+        WalkElements(child, visit);
+    }
 }
 
 class ProgrammerWindowTest : public SimWindowFixture {
@@ -153,7 +167,7 @@ TEST_F(ProgrammerWindowTest, ScreenReadersReadTheConnectorAPinALine)
     device.show();
     nextStep();
     QAccessibleInterface* connector = QAccessible::queryAccessibleInterface(device.connector);
-    const QStringList atStepTwo{
+    const std::vector<std::string> atStepTwo{
         "pin 1, STROBE, out, low",  "pin 2, D0, out, low",        "pin 3, D1, out, low",
         "pin 4, D2, out, low",      "pin 5, D3, out, low",        "pin 6, D4, out, high",
         "pin 7, D5, out, high",     "pin 8, D6, out, high",       "pin 9, D7, out, high",
@@ -169,11 +183,33 @@ TEST_F(ProgrammerWindowTest, ScreenReadersReadTheConnectorAPinALine)
         EXPECT_EQ(row->parent()->object(), device.connector);
     }
     nextStep();
-    EXPECT_EQ(ChildNames(connector).mid(1, 8),
-              (QStringList{"pin 2, D0, out, high", "pin 3, D1, out, high", "pin 4, D2, out, high",
-                           "pin 5, D3, out, high", "pin 6, D4, out, low", "pin 7, D5, out, low",
-                           "pin 8, D6, out, low", "pin 9, D7, out, low"}))
+    const std::vector<std::string> dataPinsAtStepThree{
+        "pin 2, D0, out, high", "pin 3, D1, out, high", "pin 4, D2, out, high", "pin 5, D3, out, high",
+        "pin 6, D4, out, low",  "pin 7, D5, out, low",  "pin 8, D6, out, low",  "pin 9, D7, out, low",
+    };
+    const std::vector<std::string> rows = ChildNames(connector);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 9), dataPinsAtStepThree)
         << "the rows follow the levels";
+}
+
+TEST_F(ProgrammerWindowTest, NoCellIsNamedAfterTheGroupAroundIt)
+{
+    show();
+    device.show();
+    // Before any transfer the timing rows stand empty; a shift fills some of them.
+    for (const int step : {1, 5}) {
+        SCOPED_TRACE(step);
+        walkTo(step);
+        QCoreApplication::processEvents();
+        const auto name = [](QAccessibleInterface* element) { return element->text(QAccessible::Name).toStdString(); };
+        WalkElements(QAccessible::queryAccessibleInterface(&device),
+                     [&name](QAccessibleInterface* element, QAccessibleInterface* parent) {
+                         if (parent->role() == QAccessible::Grouping) {
+                             EXPECT_NE(name(element), name(parent));
+                         }
+                     });
+    }
 }
 
 class TraceSaveTest : public SimWindowFixture {
