@@ -9,7 +9,7 @@
 #include "sequence/StepPortWork.h"
 
 std::int32_t Step = 0;
-std::optional<QStringList> StepTexts;
+std::optional<StepTextList> StepTexts;
 std::int32_t MarkerLine = 0;
 
 namespace {
@@ -17,11 +17,11 @@ const QString MissingFileText = QStringLiteral(
     "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please.");
 
 // Line i of the step texts, or the list-index fault when there is no such line.
-const QString& StepLine(std::int32_t index)
+QString StepLine(std::int32_t index)
 {
     if (index < 0 || index >= StepTexts->size())
         throw ListIndexFault(index);
-    return (*StepTexts)[index];
+    return StepTexts->line(index);
 }
 
 void LoadStepTexts()
@@ -45,6 +45,7 @@ void StartSequence(SequenceView& view)
     Step = 1;
     MarkAndSetPort(view, 1, TableRow(1).base);
     view.processPendingEvents();
+    view.stepPortWorkBegins(Step);
     // A port that the system refuses is reported at once, and the start goes on, so
     // that the step texts are there on a port that works.
     try {
@@ -67,12 +68,14 @@ void NextStep(SequenceView& view)
     view.setResultCaption(QString());
     view.setResultVisible(false);
     view.setResultLabelVisible(false);
+    view.stepPortWorkBegins(Step);
     StepAction(view, Step);
     ShowStep(view);
 }
 
 void RestartSequence(SequenceView& view)
 {
+    view.stepPortWorkBegins(1);
     ResetLines();
     Step = 0;
     MarkerLine = 0;

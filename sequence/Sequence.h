@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "sequence/StepTextList.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +11,7 @@ class SequenceView;
 extern std::int32_t Step;
 // The lines of the step text file; absent before start, when the file was missing,
 // and after it has been freed at close.
-extern std::optional<QStringList> StepTexts;
+extern std::optional<StepTextList> StepTexts;
 // Index in StepTexts of the marker line of the step on display.
 extern std::int32_t MarkerLine;
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class Fault;
 
 // What the diagnostic sequence writes to: the elements of the main window and the
@@ -25,4 +27,8 @@ public:
     virtual void showMissingFileBox(const QString& text) = 0;
     // The general error report, for a fault that the sequence goes on after.
     virtual void reportFault(const Fault& fault) = 0;
+    // The port work of the step begins now: step 1's (the lines reset) at the start and
+    // at a port selection, whose Next action then tells step 1 once more; each later
+    // step's as Next reaches it. A view that does not follow the steps ignores it.
+    virtual void stepPortWorkBegins(std::int32_t /*step*/) {}
 };

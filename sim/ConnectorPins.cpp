@@ -40,6 +40,11 @@ bool PinLevel(PinLevels levels, int pin)
     return (levels & PinBit(pin)) != 0;
 }
 
+std::uint8_t DataLines(PinLevels levels)
+{
+    return static_cast<std::uint8_t>(levels >> (FirstDataPin - 1));
+}
+
 std::string PinSignalName(const ConnectorPin& pin)
 {
     char number[8];

@@ -40,6 +40,9 @@ using PinLevels = std::uint32_t;
 
 bool PinLevel(PinLevels levels, int pin);
 
+// The byte on the data pins: pin 2 (D0) as bit 0 to pin 9 (D7) as bit 7.
+std::uint8_t DataLines(PinLevels levels);
+
 // "pin02_D0": the pin's number and line, as a signal name without blanks.
 std::string PinSignalName(const ConnectorPin& pin);
 

@@ -2,6 +2,16 @@
 
 void LineTrace::record(std::chrono::nanoseconds at, PinLevels levels)
 {
-    if (levels != currentLevels())
-        changeList.push_back({at, levels});
+    note({at, levels, currentStep()});
+}
+
+void LineTrace::recordStep(std::chrono::nanoseconds at, std::int32_t step)
+{
+    note({at, currentLevels(), step});
+}
+
+void LineTrace::note(const Change& change)
+{
+    if (change.levels != currentLevels() || change.step != currentStep())
+        changeList.push_back(change);
 }

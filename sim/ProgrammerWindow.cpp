@@ -9,6 +9,7 @@
 #include "sim/TraceFile.h"
 #include "sim/VcdWriter.h"
 #include "ui/FaultReport.h"
+#include "ui/Hauptunit.h"
 #include "ui/MenuBarKeys.h"
 
 #include <QGridLayout>
@@ -73,6 +74,12 @@ void ProgrammerWindow::refresh()
     lowerChain->showChain(programmer.lowerChain());
     statusPins->showState(programmer);
     timing->showTiming(programmer.timing());
+}
+
+void ProgrammerWindow::followSteps(const TMain& main)
+{
+    connect(&main, &TMain::stepPortWorkBegun, this, [this](int step) { programmer.stepBegins(step); },
+            Qt::DirectConnection);
 }
 
 void ProgrammerWindow::refreshLater()

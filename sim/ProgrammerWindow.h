@@ -7,12 +7,13 @@ class ConnectorView;
 class QAction;
 class SimulatedProgrammer;
 class StatusPinsView;
+class TMain;
 class TimingView;
 
 // "Simulated programmer": what the simulated device sees and does, brought up to
 // date after every event: the connector's pins, both shift chains, the byte on the
 // status pins (which the user sets here), and the timing of the last transfer. Its
-// menu saves the trace of every line change as a VCD file.
+// menu saves the trace of every line change and step as a VCD file.
 class ProgrammerWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
 
     // Shows the device's state as it is now.
     void refresh();
+    // Has the trace note each step of the main window's sequence as its port work
+    // begins, at that moment (a direct connection, for the life of this window).
+    void followSteps(const TMain& main);
 
     ConnectorView* connector;
     ChainView* upperChain;

@@ -28,6 +28,11 @@ void SimulatedProgrammer::setPresentedByte(std::uint8_t value)
     changed();
 }
 
+void SimulatedProgrammer::stepBegins(std::int32_t step)
+{
+    lineTrace.recordStep(clock(), step);
+}
+
 std::uint8_t SimulatedProgrammer::presentedNibble() const
 {
     return initHigh() ? presented >> 4 : presented & 0x0F;

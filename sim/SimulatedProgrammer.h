@@ -15,8 +15,9 @@ class SimulatedBus;
 // that port's data and control registers with its two shift chains, answers the
 // status reads with the presented byte (upper half while INIT is high, lower half
 // while it is low, on pins 13, 12, 11, 10), watches the timing of every transfer
-// and records every change of the connector's levels. Status reads of the other
-// ports find nothing connected: every input pin high.
+// and records every change of the connector's levels, and the beginning of each
+// step's port work as it is told. Status reads of the other ports find nothing
+// connected: every input pin high.
 class SimulatedProgrammer {
 public:
     using Clock = std::function<std::chrono::nanoseconds()>;
@@ -33,6 +34,9 @@ public:
     std::uint16_t base() const { return dataAddress; }
 
     void setPresentedByte(std::uint8_t value);
+    // The sequence begins the step's port work now: the trace notes the step at the
+    // clock's time, ahead of the writes that follow.
+    void stepBegins(std::int32_t step);
     std::uint8_t presentedByte() const { return presented; }
     // The half of the presented byte that stands on the status pins now.
     std::uint8_t presentedNibble() const;

@@ -6,6 +6,7 @@
 #include "sim/SimulatedProgrammer.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
+#include "ui/SessionBus.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
+    PreventSessionBusAutolaunch();
     QApplication application(programNameOnly, argv);
     InstalledBus<SimulatedBus> port;
     SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);
@@ -34,6 +36,7 @@ int main(int, char* argv[])
         // The simulator has a desktop entry of its own, which its windows belong to.
         QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_SIM_DESKTOP_ID));
         device = std::make_unique<ProgrammerWindow>(programmer);
+        device->followSteps(main);
         PlaceBeside(*device, main);
         device->show();
     });

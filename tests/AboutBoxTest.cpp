@@ -151,20 +151,30 @@ TEST_F(AboutBoxTest, CloseButtonAndFrameCloseIt)
     }
 }
 
-TEST_F(AboutBoxTest, FixedDialogFrameWithCloseButtonOnly)
+TEST_F(AboutBoxTest, KeepsItsSizeAndTellsTheWindowSystemItHasOnlyAClosingButton)
 {
     show();
-    const TAboutBox& box = *aboutBox;
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(box.size(), QSize(279, 302));
-    EXPECT_EQ(box.minimumSize(), box.maximumSize());
-    const Qt::WindowFlags flags = box.windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
-    EXPECT_EQ(box.font().pixelSize(), 13);
+    whileAboutBoxIsUp([&](TAboutBox& box) {
+        const QSize designed(279, 302);
+        EXPECT_EQ(box.size(), designed);
+        box.resize(400, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(box.size(), designed);
+        // What the window system is told, which a resize by the user's drag goes
+        // through: a dialog titled "About" whose smallest and largest size are its
+        // size, with a close button and no other.
+        const QWindow& frame = *box.windowHandle();
+        EXPECT_EQ(frame.size(), designed);
+        EXPECT_EQ(frame.title(), QStringLiteral("About"));
+        EXPECT_EQ(frame.minimumSize(), designed);
+        EXPECT_EQ(frame.maximumSize(), designed);
+        EXPECT_EQ(frame.type(), Qt::Dialog);
+        EXPECT_TRUE(frame.flags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(frame.flags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(frame.flags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(frame.flags().testFlag(Qt::WindowContextHelpButtonHint));
+        box.close();
+    });
 }
 
 TEST_F(AboutBoxTest, ElementsStandWhereDesignedInTheirFonts)
@@ -197,12 +207,17 @@ TEST_F(AboutBoxTest, ElementsStandWhereDesignedInTheirFonts)
             EXPECT_EQ(element.element->font().bold(), element.bold);
             EXPECT_EQ(element.element->font().family(), QStringLiteral("MS Sans Serif"));
             EXPECT_EQ(element.element->palette().color(QPalette::WindowText), QColor(Qt::black));
+        } else {
+            EXPECT_EQ(element.element->font(), box.font());
         }
         // Every element lies wholly inside its parent, inside the panel's bevels.
         const int bevel = element.parent == box.Panel1 ? 2 : 0;
         EXPECT_TRUE(element.parent->rect().adjusted(bevel, bevel, -bevel, -bevel).contains(element.element->geometry()))
             << "cut off by its parent";
     }
+    EXPECT_EQ(box.font().family(), QStringLiteral("System"));
+    EXPECT_EQ(box.font().pixelSize(), 13);
+    EXPECT_FALSE(box.font().bold());
     EXPECT_EQ(box.Panel1->size(), QSize(265, 241));
     EXPECT_EQ(box.ProgramIcon->size(), QSize(41, 41));
     EXPECT_EQ(box.OKButton->size(), QSize(106, 27));

@@ -1,5 +1,6 @@
-// What the main window shows and reports for step files that are damaged, huge,
-// oddly encoded or not files at all, and that a Next is still answered after each.
+// What the main window shows and reports for step files that are missing, damaged,
+// huge, oddly encoded or not files at all, and that a Next is still answered after
+// each and the window still closes.
 #include "sequence/Cp1252.h"
 #include "sequence/Sequence.h"
 #include "sequence/SequenceFaults.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 
 #include <functional>
 #include <random>
@@ -20,10 +22,12 @@
 namespace {
 const QString StepFile = QStringLiteral("text.txt");
 
+// What the window shows, and the marker line the sequence goes on from.
 struct WindowState {
     QString stepNumber;       // Panel1
     QString title;            // Panel2
     QStringList description;  // Memo1
+    std::int32_t markerLine;  // MarkerLine
     std::vector<ShownBox> boxes; // shown since the state before
     friend bool operator==(const WindowState&, const WindowState&) = default;
     friend void PrintTo(const WindowState& state, std::ostream* out)
@@ -32,10 +36,15 @@ struct WindowState {
              << "\", " << state.description.size() << " description lines";
         for (const QString& line : state.description.mid(0, 3))
             *out << " \"" << line.left(80).toStdString() << "\"";
+        *out << ", marker line " << state.markerLine;
         for (const ShownBox& box : state.boxes)
             *out << ", box " << box.caption.toStdString() << ": " << box.text.toStdString();
     }
 };
+
+// The step texts that the start leaves: none (the file is missing), an empty list
+// (it could not be read) or the lines read.
+enum class StepList { None, Empty, Lines };
 
 ShownBox Report(const char* message)
 {
@@ -51,11 +60,13 @@ const ShownBox MissingFileBox{
     "Fehler", "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please."};
 const ShownBox CannotOpenBox = Report("Datei text.txt kann nicht geöffnet werden.");
 
+// Marker, title and a description line of step 1, marker and title of step 2, marker
+// 3: the markers of steps 2 and 3 are lines 3 and 5.
 const QByteArray ThreeSteps = "#1\r\nFirst title\r\nFirst line\r\n#2\r\nSecond title\r\n#3\r\n";
-const WindowState StepOne{"1", "First title", {"First line"}, {}};
-const WindowState StepTwo{"2", "Second title", {}, {}};
-const WindowState BareStepOne{"1", "", {}, {}};
-const WindowState BareStepTwo{"2", "", {}, {}};
+const WindowState StepOne{"1", "First title", {"First line"}, 3, {}};
+const WindowState StepTwo{"2", "Second title", {}, 5, {}};
+const WindowState BareStepOne{"1", "", {}, 0, {}};
+const WindowState BareStepTwo{"2", "", {}, 0, {}};
 
 WindowState With(WindowState state, std::vector<ShownBox> boxes)
 {
@@ -79,13 +90,6 @@ QByteArray MillionLines()
     for (int index = 2; index < 1000 * 1000; ++index)
         bytes.append("L").append(QByteArray::number(index)).append('\n');
     return bytes;
-}
-
-// Three steps and then 40-byte lines up to 100 MiB.
-QByteArray HundredMegabytes()
-{
-    const QByteArray fill = QByteArray(38, 'x') + "\r\n";
-    return ThreeSteps + fill.repeated((100 * 1024 * 1024 - ThreeSteps.size()) / fill.size());
 }
 
 // Lines of random bytes without CR, LF or NUL, each ended at random by CR LF, LF or
@@ -152,6 +156,16 @@ QByteArray Bytes80To9F()
     return bytes + "\r\n#2\r\nSecond title\r\n#3\r\n";
 }
 
+// Steps 1 to 3 with an empty description line between two others, each line ended
+// by end: the markers of steps 2 and 3 are lines 5 and 7.
+QByteArray StepsEndedBy(const QByteArray& end)
+{
+    return "#1" + end + "First title" + end + "First line" + end + end + "Last line" + end + "#2" + end +
+           "Second title" + end + "#3" + end;
+}
+const WindowState EndedStepOne{"1", "First title", {"First line", "", "Last line"}, 5, {}};
+const WindowState EndedStepTwo{"2", "Second title", {}, 7, {}};
+
 using Prepare = std::function<void(const TempWorkDir&)>;
 
 Prepare File(QByteArray bytes)
@@ -171,6 +185,7 @@ struct BadInput {
     Prepare prepare;
     WindowState afterStart;
     WindowState afterNext;
+    StepList list = StepList::Lines; // after the start
     // What happens to text.txt between the start and the Next.
     Prepare betweenStartAndNext = Unchanged;
     // Root reads the file all the same: as root the row runs as nobody.
@@ -180,38 +195,49 @@ struct BadInput {
 
 const BadInput Inputs[] = {
     {"RandomLinesPastTheIndexBound", File(Random.bytes),
-     {"1", Random.lines[1], Random.lines.mid(2, 999), {}},
-     {"2", Random.lines[1000], {Random.lines[1001]}, {}}},
+     {"1", Random.lines[1], Random.lines.mid(2, 999), 999, {}},
+     {"2", Random.lines[1000], {Random.lines[1001]}, 1000, {}}},
     {"RandomBytesAfterANul", File(RandomThenNul.bytes),
-     {"1", RandomThenNul.lines[1], RandomThenNul.lines.mid(2), {IndexFault(500)}},
-     {"2", RandomThenNul.lines[499], {}, {IndexFault(500)}}},
-    {"HundredMegabytes", GeneratedFile(HundredMegabytes), StepOne, StepTwo},
+     {"1", RandomThenNul.lines[1], RandomThenNul.lines.mid(2), 498, {IndexFault(500)}},
+     {"2", RandomThenNul.lines[499], {}, 498, {IndexFault(500)}}},
     {"MillionLines", GeneratedFile(MillionLines),
-     {"1", "Title", NumberedLines(2, 1000), {}},
-     {"2", "L1000", {"L1001"}, {}}},
+     {"1", "Title", NumberedLines(2, 1000), 999, {}},
+     {"2", "L1000", {"L1001"}, 1000, {}}},
     {"OneMegabyteTitle", File("#1\r\n" + QByteArray(1 << 20, 'T') + "\r\n#2\r\nSecond title\r\n#3\r\n"),
-     {"1", QString(1 << 20, QLatin1Char('T')), {}, {}}, StepTwo},
+     {"1", QString(1 << 20, QLatin1Char('T')), {}, 2, {}}, {"2", "Second title", {}, 4, {}}},
     {"OneMegabyteDescriptionLine", File("#1\r\nFirst title\r\n" + OneMegabyteOfWords + "\r\n#2\r\nSecond title\r\n#3\r\n"),
-     {"1", "First title", {QString::fromLatin1(OneMegabyteOfWords)}, {}}, StepTwo},
-    {"NulFirstByte", File(Raw("\0") + ThreeSteps), With(BareStepOne, {IndexFault(1)}), With(BareStepTwo, {IndexFault(1)})},
+     {"1", "First title", {QString::fromLatin1(OneMegabyteOfWords)}, 3, {}}, StepTwo},
+    // A file that ends before the marker of the step shown: the list-index fault, at
+    // each Next again from the marker line the start left.
+    {"OnlyMarkerOneAndATitle", File("#1\r\nLonely title\r\n"), {"1", "Lonely title", {}, 0, {IndexFault(2)}},
+     {"2", "Lonely title", {}, 0, {IndexFault(2)}}},
+    {"EndInsideADescription", File("#1\nOne\nkept\nalso kept\n"), {"1", "One", {"kept", "also kept"}, 2, {IndexFault(4)}},
+     {"2", "also kept", {}, 2, {IndexFault(4)}}},
+    {"NulFirstByte", File(Raw("\0") + ThreeSteps), With(BareStepOne, {IndexFault(1)}), With(BareStepTwo, {IndexFault(1)}),
+     StepList::Empty},
     {"OnlyMarkerOne", File("#1"), With(BareStepOne, {IndexFault(1)}), With(BareStepTwo, {IndexFault(1)})},
-    {"CrOnlyLineEnds", File("#1\rFirst title\rFirst line\r\rLast line\r#2\rSecond title\r#3\r"),
-     {"1", "First title", {"First line", "", "Last line"}, {}}, StepTwo},
+    {"CrLfLineEnds", File(StepsEndedBy("\r\n")), EndedStepOne, EndedStepTwo},
+    {"LfOnlyLineEnds", File(StepsEndedBy("\n")), EndedStepOne, EndedStepTwo},
+    {"CrOnlyLineEnds", File(StepsEndedBy("\r")), EndedStepOne, EndedStepTwo},
     {"MixedLineEnds", File("#1\r\nFirst title\nFirst line\rSecond line\r\n\n\r#2\rSecond title\r\n#3"),
-     {"1", "First title", {"First line", "Second line", "", ""}, {}}, StepTwo},
+     {"1", "First title", {"First line", "Second line", "", ""}, 6, {}}, {"2", "Second title", {}, 8, {}}},
     {"Bytes80To9F", GeneratedFile(Bytes80To9F),
-     {"1", "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F", {"\u0090‘’“”•–—˜™š›œ\u009DžŸ"}, {}}, StepTwo},
+     {"1", "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F", {"\u0090‘’“”•–—˜™š›œ\u009DžŸ"}, 3, {}}, StepTwo},
+    // No file: the start shows only the step number; so does every Next, quietly.
+    {"NoFile", Unchanged, With(BareStepOne, {MissingFileBox}), BareStepTwo, StepList::None},
     {"Directory", [](const TempWorkDir& dir) { dir.makeDirectory(StepFile); }, With(BareStepOne, {MissingFileBox}),
-     BareStepTwo},
+     BareStepTwo, StepList::None},
     {"DanglingSymlink", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "gone.txt"); },
-     With(BareStepOne, {MissingFileBox}), BareStepTwo},
+     With(BareStepOne, {MissingFileBox}), BareStepTwo, StepList::None},
+    // A file that cannot be read leaves an empty list: every Next meets the list-index
+    // fault.
     {"Fifo", [](const TempWorkDir& dir) { dir.makeFifo(StepFile); }, With(BareStepOne, {CannotOpenBox}),
-     With(BareStepTwo, {IndexFault(1)})},
+     With(BareStepTwo, {IndexFault(1)}), StepList::Empty},
     {"LinkToDevZero", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "/dev/zero"); },
-     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)})},
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), StepList::Empty},
     // Offset 0 of the program's own memory is never mapped: the read fails, as root too.
     {"RegularFileWhoseReadFails", [](const TempWorkDir& dir) { dir.makeSymlink(StepFile, "/proc/self/mem"); },
-     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)})},
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), StepList::Empty},
     {"NoReadPermission",
      [](const TempWorkDir& dir) {
          dir.write(StepFile, ThreeSteps);
@@ -222,10 +248,10 @@ const BadInput Inputs[] = {
                                                     QFileDevice::ExeOther))
              throw std::runtime_error("cannot close text.txt");
      },
-     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), Unchanged, true},
-    {"RemovedAfterStart", File(ThreeSteps), StepOne, StepTwo,
+     With(BareStepOne, {CannotOpenBox}), With(BareStepTwo, {IndexFault(1)}), StepList::Empty, Unchanged, true},
+    {"RemovedAfterStart", File(ThreeSteps), StepOne, StepTwo, StepList::Lines,
      [](const TempWorkDir& dir) { ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(StepFile))); }},
-    {"ReplacedAfterStart", File(ThreeSteps), StepOne, StepTwo,
+    {"ReplacedAfterStart", File(ThreeSteps), StepOne, StepTwo, StepList::Lines,
      File("#1\r\nOther first\r\nOther line\r\n#2\r\nOther second\r\n#3\r\n")},
 };
 
@@ -241,10 +267,23 @@ public:
     WindowState shown;
 };
 
-std::string Printed(const WindowState& state)
+StepList HeldList()
+{
+    if (!StepTexts)
+        return StepList::None;
+    return StepTexts->isEmpty() ? StepList::Empty : StepList::Lines;
+}
+
+void PrintTo(StepList list, std::ostream* out)
+{
+    *out << (list == StepList::None ? "no step list" : list == StepList::Empty ? "an empty step list" : "step lines");
+}
+
+template <typename Value>
+std::string Printed(const Value& value)
 {
     std::ostringstream out;
-    PrintTo(state, &out);
+    PrintTo(value, &out);
     return out.str();
 }
 
@@ -255,7 +294,7 @@ protected:
     WindowState state()
     {
         window->grab();
-        WindowState now{window->Panel1->caption(), window->Panel2->caption(), description(), boxes};
+        WindowState now{window->Panel1->caption(), window->Panel2->caption(), description(), MarkerLine, boxes};
         boxes.clear();
         return now;
     }
@@ -272,7 +311,7 @@ protected:
         }
         RecordingView view;
         GuardEvent([&view] { StartSequence(view); });
-        outcome += "\n" + Printed(taken(view));
+        outcome += "\n" + Printed(taken(view)) + ", " + Printed(HeldList());
         GuardEvent([&view] { NextStep(view); });
         return outcome + "\n" + Printed(taken(view));
     }
@@ -281,11 +320,20 @@ protected:
     WindowState taken(RecordingView& view)
     {
         WindowState now = view.shown;
+        now.markerLine = MarkerLine;
         now.boxes.insert(now.boxes.end(), boxes.begin(), boxes.end());
         view.shown.boxes.clear();
         boxes.clear();
         return now;
     }
+
+    // Every box recorded, and whether one came up while the main window was on screen.
+    bool boxOverTheWindow = false;
+    ScopedErrorBoxHandler recordedOverTheWindow{[this](const QString& caption, const QString& text,
+                                                       const QString& details) {
+        boxOverTheWindow = boxOverTheWindow || (window && window->windowHandle() && window->windowHandle()->isVisible());
+        boxes.push_back({caption, text, details});
+    }};
 };
 
 TEST_P(BadInputTest, LeavesItsStateAndAnswersTheNextClick)
@@ -295,16 +343,26 @@ TEST_P(BadInputTest, LeavesItsStateAndAnswersTheNextClick)
     if (input.closedToRoot && CanDropPrivileges()) {
         // Without the window, which belongs to this process's root user.
         const std::string expected = "Datei text.txt kann nicht ge\xC3\xB6" "ffnet werden\n" +
-                                     Printed(WindowState{"", "", {}, {CannotOpenBox}}) + "\n" +
-                                     Printed(WindowState{"2", "", {}, {IndexFault(1)}});
+                                     Printed(WindowState{"", "", {}, 0, {CannotOpenBox}}) + ", " +
+                                     Printed(StepList::Empty) + "\n" +
+                                     Printed(WindowState{"2", "", {}, 0, {IndexFault(1)}});
         EXPECT_EQ(RunAsNobody([this] { return loadStartAndNext(); }), expected);
         return;
     }
     show();
+    // A box of the start comes up before the main window.
+    EXPECT_FALSE(boxOverTheWindow);
     EXPECT_EQ(state(), input.afterStart);
+    EXPECT_EQ(HeldList(), input.list);
+    EXPECT_TRUE(window->LPT11->isChecked());
+    EXPECT_TRUE(window->isVisible());
     input.betweenStartAndNext(workDir);
     clickNext();
     EXPECT_EQ(state(), input.afterNext);
+    EXPECT_TRUE(window->isVisible());
+    closeWindow();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(StepTexts.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(StepFiles, BadInputTest, testing::ValuesIn(Inputs),

@@ -4,8 +4,6 @@
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
 
-#include <QTest>
-
 #include <functional>
 
 namespace {
@@ -103,18 +101,4 @@ TEST_F(BitBtnTest, NextShowsTheDisabledDartWhileDisabled)
         EXPECT_TRUE(FindPicture(rendered, state.shown).has_value());
         EXPECT_FALSE(FindPicture(rendered, state.hidden).has_value());
     }
-}
-
-TEST_F(BitBtnTest, FocusedMainWindowButtonAnswersEnterAndSpace)
-{
-    TMain& main = show();
-    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
-    int step = 1;
-    for (const Qt::Key key : keys) {
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        main.BT_next->setFocus();
-        QTest::keyClick(main.BT_next, key);
-        EXPECT_EQ(main.Panel1->caption(), QString::number(++step));
-    }
-    EXPECT_TRUE(main.isVisible());
 }

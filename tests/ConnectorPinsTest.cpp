@@ -38,6 +38,7 @@ TEST(ConnectorPins, LevelsFollowTheRegistersAndThePresentedNibble)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.data) << ' ' << int(c.control) << ' ' << int(c.nibble));
         EXPECT_EQ(HighPins(ConnectorLevels(c.data, c.control, c.nibble)), c.highPins);
+        EXPECT_EQ(DataLines(ConnectorLevels(c.data, c.control, c.nibble)), c.data);
     }
 }
 

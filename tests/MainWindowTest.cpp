@@ -98,13 +98,36 @@ TEST_F(MainWindowTest, MenuBarHoldsThePortDropDownAndTwoCommands)
     }
 }
 
-TEST_F(MainWindowTest, DescriptionBoxScrollsVerticallyWrapsAndIsEditable)
+TEST_F(MainWindowTest, TypingIntoTheDescriptionBoxChangesItsText)
 {
     TMain& main = show();
-    EXPECT_EQ(main.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(main.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(main.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_FALSE(main.Memo1->isReadOnly());
+    QTest::keyClick(main.Memo1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(main.Memo1, " typed");
+    EXPECT_EQ(main.Memo1->toPlainText(), "line typed");
+}
+
+TEST_F(MainWindowTest, DescriptionBoxAlwaysShowsAVerticalScrollBarThatTakesTheOverflow)
+{
+    TMain& main = show();
+    QScrollBar* vertical = main.Memo1->verticalScrollBar();
+    // One short line fits: the bar stands all the same, with nothing to scroll.
+    EXPECT_TRUE(vertical->isVisible());
+    EXPECT_EQ(vertical->maximum(), 0);
+    main.clearDescription();
+    main.appendDescription(QString(300, QLatin1Char('W')));
+    for (int line = 1; line <= 100; ++line)
+        main.appendDescription(QStringLiteral("Line %1").arg(line));
+    QApplication::processEvents();
+    // The long line wraps instead of scrolling sideways; the lines below it scroll
+    // into view at the vertical bar's end.
+    EXPECT_FALSE(main.Memo1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(main.Memo1->horizontalScrollBar()->maximum(), 0);
+    QTextCursor end(main.Memo1->document());
+    end.movePosition(QTextCursor::End);
+    const QRect viewport = main.Memo1->viewport()->rect();
+    EXPECT_FALSE(viewport.contains(main.Memo1->cursorRect(end)));
+    vertical->setValue(vertical->maximum());
+    EXPECT_TRUE(viewport.contains(main.Memo1->cursorRect(end)));
 }
 
 TEST_F(MainWindowTest, DescriptionLinesWrapAtTheBoxWidthEvenInsideALongWord)
@@ -139,27 +162,37 @@ TEST_F(MainWindowTest, FocusStartsOnQuitAndTabCyclesQuitNextDescription)
     EXPECT_EQ(main.Memo1->toPlainText(), "line"); // Tab moved focus, it typed nothing
 }
 
-TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedQuitButtonClosesTheWindow)
+TEST_F(MainWindowTest, AFocusedButtonAnswersEnterKeypadEnterAndSpace)
 {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
+    enum class Effect { Closes, Advances };
+    struct KeyCase {
+        const char* button;
+        BitBtn* TMain::*focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Effect effect;
+    };
+    const KeyCase cases[] = {
+        {"Quit", &TMain::BitBtn1, Qt::Key_Return, Qt::NoModifier, Effect::Closes},
+        {"Quit", &TMain::BitBtn1, Qt::Key_Enter, Qt::KeypadModifier, Effect::Closes},
+        {"Quit", &TMain::BitBtn1, Qt::Key_Space, Qt::NoModifier, Effect::Closes},
+        {"Next", &TMain::BT_next, Qt::Key_Return, Qt::NoModifier, Effect::Advances},
+        {"Next", &TMain::BT_next, Qt::Key_Enter, Qt::KeypadModifier, Effect::Advances},
+        {"Next", &TMain::BT_next, Qt::Key_Space, Qt::NoModifier, Effect::Advances},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.button + (" + " + QKeySequence(c.modifiers | c.key).toString().toStdString()));
         TMain& main = show();
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        QTest::keyClick(main.BitBtn1, key);
-        EXPECT_FALSE(main.isVisible());
+        BitBtn* button = main.*c.focused;
+        button->setFocus();
+        QTest::keyClick(button, c.key, c.modifiers);
+        const bool advances = c.effect == Effect::Advances;
+        EXPECT_EQ(main.isVisible(), advances);
+        EXPECT_EQ(main.Panel1->caption(), advances ? "2" : "1");
+        closeWindow();
     }
-}
-
-TEST_F(MainWindowTest, EnterOnTheFocusedNextButtonAdvances)
-{
-    TMain& main = show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    main.BT_next->setFocus();
-    QTest::keyClick(main.BT_next, Qt::Key_Return);
-    EXPECT_EQ(main.Panel1->caption(), "2");
-    EXPECT_TRUE(main.isVisible());
 }
 
 TEST_F(MainWindowTest, QuitButtonQuitItemAndFrameCloseTheWindow)

@@ -18,8 +18,9 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QPoint centre;
-    Qt::TextFormat format = Qt::AutoText;
-    QString details; // the informative text as the box shows it
+    int textWidth = 0;    // the width the box's text takes
+    int literalWidth = 0; // the width of its characters, markup and all, on one line
+    QString details;      // the informative text as the box shows it
 };
 
 // Looks at the modal box once it is up, then presses its only button.
@@ -33,7 +34,12 @@ void InspectAndCloseModalBox(SeenBox& seen)
         seen.caption = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
-        seen.format = box->textFormat();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == box->text()) {
+                seen.textWidth = label->sizeHint().width();
+                seen.literalWidth = label->fontMetrics().horizontalAdvance(box->text());
+            }
+        }
         seen.details = QTextDocumentFragment::fromHtml(box->informativeText()).toPlainText();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
@@ -65,7 +71,9 @@ TEST(MessageBoxes, ErrorBoxShowsMarkupAsTextInItsMessageAndItsDetails)
     const QString details = QStringLiteral("LPT1 @378: <a href=\"file:///etc\">held</a> & busy.\nsecond line");
     ShowErrorBox("Velmora", "<b>not bold</b>", details);
     ASSERT_TRUE(seen.found);
-    EXPECT_EQ(seen.format, Qt::PlainText);
+    // Shown as markup, the text would take the width of "not bold" in bold alone.
+    EXPECT_GT(seen.literalWidth, 0);
+    EXPECT_GE(seen.textWidth, seen.literalWidth);
     EXPECT_EQ(seen.details, details);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // closed again
 }

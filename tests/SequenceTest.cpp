@@ -88,7 +88,7 @@ TEST_F(SequenceTest, WindowsCharactersAreShownAsTheyAreMeant)
     for (int step = 2; step <= 11; ++step)
         clickNext();
     EXPECT_EQ(description(), QStringList{QString::fromUtf8("\xC3\x84rger mit \xE2\x82\xAC")});
-    EXPECT_EQ(StepTexts->at(MarkerLine - 1), QString::fromUtf8("\xC3\x84rger mit \xE2\x82\xAC"));
+    EXPECT_EQ(StepTexts->line(MarkerLine - 1), QString::fromUtf8("\xC3\x84rger mit \xE2\x82\xAC"));
 }
 
 TEST_F(SequenceTest, TheShippedStepFileHoldsEveryStepInOrder)
@@ -100,7 +100,7 @@ TEST_F(SequenceTest, TheShippedStepFileHoldsEveryStepInOrder)
         EXPECT_EQ(window->Panel1->caption(), QString::number(step));
         ASSERT_GE(MarkerLine, 0);
         ASSERT_LT(MarkerLine, StepTexts->size());
-        EXPECT_EQ((*StepTexts)[MarkerLine], "#" + QString::number(step + 1));
+        EXPECT_EQ(StepTexts->line(MarkerLine), "#" + QString::number(step + 1));
         EXPECT_FALSE(window->Panel2->caption().isEmpty());
         EXPECT_FALSE(window->Panel2->caption().startsWith('#'));
         EXPECT_FALSE(window->Panel2->caption().contains('&'));

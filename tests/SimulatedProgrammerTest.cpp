@@ -48,14 +48,6 @@ TEST_F(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWh
     }
 }
 
-TEST_F(SimulatedProgrammerTest, StartsWithA5AndTheRegistersOfTheBus)
-{
-    EXPECT_EQ(programmer.presentedByte(), 0xA5);
-    EXPECT_FALSE(programmer.initHigh());
-    EXPECT_EQ(programmer.presentedNibble(), 0x5);
-    EXPECT_EQ(programmer.levels(), ConnectorLevels(0x00, 0x00, 0x5));
-}
-
 TEST_F(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
 {
     for (const std::uint16_t base : {0x278, 0x3BC, 0x2BC}) {
@@ -96,6 +88,27 @@ TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
     EXPECT_EQ(changes[1].levels, ConnectorLevels(0x01, 0x04, 0xA));
     EXPECT_EQ(changes[2].at, nanoseconds(1'500));
     EXPECT_EQ(changes[2].levels, ConnectorLevels(0x01, 0x04, 0x3));
+}
+
+TEST_F(SimulatedProgrammerTest, TracesTheBeginningOfEachStepWithItsTimeBesideTheLevels)
+{
+    programmer.stepBegins(1); // at 1,200
+    bus.out(Data, 0x01);      // at 1,300, in step 1
+    programmer.stepBegins(1); // step 1 runs already: no change
+    programmer.stepBegins(2); // at 1,500
+    const LineTrace::Change expected[] = {
+        {nanoseconds(1'200), ConnectorLevels(0x00, 0x00, 0x5), 1},
+        {nanoseconds(1'300), ConnectorLevels(0x01, 0x00, 0x5), 1},
+        {nanoseconds(1'500), ConnectorLevels(0x01, 0x00, 0x5), 2},
+    };
+    const auto& changes = programmer.trace().changes();
+    ASSERT_EQ(changes.size(), std::size(expected));
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(changes[index].at, expected[index].at);
+        EXPECT_EQ(changes[index].levels, expected[index].levels);
+        EXPECT_EQ(changes[index].step, expected[index].step);
+    }
 }
 
 TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
@@ -168,6 +181,22 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
             }
         }
     }
+}
+
+TEST(SimulatedProgrammer, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
+{
+    SimulatedBus bus;
+    bus.out(Data, 0x5A);
+    bus.out(Control, 0x04); // INIT high
+    nanoseconds time{0};
+    SimulatedProgrammer programmer(bus, Data, [&time] { return ++time; });
+    // The pins stand as the registers found; A5's upper half while INIT is high, its
+    // lower half once INIT goes low.
+    EXPECT_EQ(programmer.trace().initialLevels(), ConnectorLevels(0x5A, 0x04, 0xA));
+    EXPECT_EQ(NibbleOf(bus.in(Status)), 0xA);
+    bus.out(Control, 0x00);
+    EXPECT_EQ(NibbleOf(bus.in(Status)), 0x5);
+    EXPECT_EQ(programmer.trace().currentLevels(), ConnectorLevels(0x5A, 0x00, 0x5));
 }
 
 TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)

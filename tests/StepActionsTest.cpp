@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -90,6 +91,42 @@ TEST_F(StepActionsTest, OnePassLeavesTheRegistersAndResultsOfEachStepAndEndsWith
         EXPECT_EQ(window->BT_next->isEnabled(), after.step < 14);
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// A beginning of a step's port work as the window tells it: the step, how many bus
+// accesses came before, and the result on display at that moment.
+struct ToldBegin {
+    int step;
+    std::size_t accessesBefore;
+    QString result;
+    friend bool operator==(const ToldBegin&, const ToldBegin&) = default;
+    friend void PrintTo(const ToldBegin& told, std::ostream* out)
+    {
+        *out << "step " << told.step << " after " << told.accessesBefore << " accesses, result \""
+             << told.result.toStdString() << '"';
+    }
+};
+
+TEST_F(StepActionsTest, TheWindowTellsEveryStepsPortWorkBeforeItBeginsWithTheResultCleared)
+{
+    std::vector<ToldBegin> told;
+    show(PortTable(), [&](TMain& main) {
+        QObject::connect(&main, &TMain::stepPortWorkBegun, [&](int step) {
+            told.push_back({step, bus.accesses().size(), main.P_result->caption()});
+        });
+    });
+    std::vector<ToldBegin> expected{{1, 0, QString()}};
+    for (int step = 2; step <= 14; ++step) {
+        expected.push_back({step, bus.accesses().size(), QString()});
+        clickNext();
+    }
+    // A port selection tells step 1 as its lines are reset (two writes), and its Next
+    // action tells step 1 once more.
+    const std::size_t beforeSelection = bus.accesses().size();
+    window->LPT21->trigger();
+    expected.push_back({1, beforeSelection, QString()});
+    expected.push_back({1, beforeSelection + 2, QString()});
+    EXPECT_EQ(told, expected);
 }
 
 TEST_F(StepActionsTest, StepFourReadsTheDataRegisterItself)

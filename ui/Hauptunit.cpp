@@ -310,3 +310,8 @@ void TMain::reportFault(const Fault& fault)
 {
     ReportFault(fault);
 }
+
+void TMain::stepPortWorkBegins(std::int32_t step)
+{
+    emit stepPortWorkBegun(step);
+}

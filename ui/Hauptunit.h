@@ -59,9 +59,15 @@ public:
     void processPendingEvents() override;
     void showMissingFileBox(const QString& text) override;
     void reportFault(const Fault& fault) override;
+    void stepPortWorkBegins(std::int32_t step) override;
 
     // The about box that the About item shows; the window does not own it.
     void setAboutBox(TAboutBox& box);
+
+signals:
+    // The sequence begins a step's port work, as stepPortWorkBegins tells; a receiver
+    // that needs the moment itself connects directly.
+    void stepPortWorkBegun(int step);
 
 protected:
     void showEvent(QShowEvent* event) override;

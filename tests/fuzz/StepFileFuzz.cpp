@@ -1,16 +1,19 @@
-// Any bytes as the step text file: the loader reads them, the splitter must give the
-// same lines wherever its input is cut, no line may hold a line end or a NUL, and
-// ShowStep walks 15 steps over the lines as the Next button would, on a view that
-// shows nothing. Any other fault than the list-index fault, a crash, a leak or a
-// hang is a finding.
+// Any bytes as the step text file: the loader reads them; the lines, each followed by
+// its line end, must make up the text up to its first NUL; lines read backwards or
+// jumping about must be the lines read in order; and ShowStep walks 15 steps over the
+// lines as the Next button would, on a view that shows nothing. Any other fault than
+// the list-index fault, a crash, a leak or a hang is a finding.
+#include "sequence/Cp1252.h"
 #include "sequence/Sequence.h"
 #include "sequence/SequenceFaults.h"
 #include "sequence/StepFile.h"
-#include "sequence/StepLines.h"
+#include "sequence/StepTextList.h"
+#include "tests/support/InOrder.h"
 #include "tests/support/SilentView.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,23 +63,53 @@ private:
     int fd;
 };
 
-// Cut at every byte: every place where a piece of the file's read may end.
-QStringList SplitByteByByte(QByteArrayView text)
-{
-    StepLineSplitter splitter;
-    for (qsizetype from = 0; from < text.size(); ++from)
-        if (!splitter.feed(text.sliced(from, 1)))
-            break;
-    return splitter.finish();
-}
-
 bool HoldsNoLineEndOrNul(const QString& line)
 {
     return !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')) && !line.contains(QChar(0));
 }
 
+// Each line, then CR LF, LF or CR after it, gives the text up to its first NUL again;
+// no line holds a line end or a NUL, and only the last line may go without a line
+// end, and then it is not empty.
+bool RebuildTheText(const QStringList& lines, QByteArrayView bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    const QString text = DecodeWindows1252(nul < 0 ? bytes : bytes.first(nul));
+    qsizetype at = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString& line = lines[index];
+        if (!HoldsNoLineEndOrNul(line) || text.mid(at, line.size()) != line)
+            return false;
+        at += line.size();
+        if (at == text.size())
+            return index + 1 == lines.size() && !line.isEmpty();
+        if (text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n'))
+            at += 2;
+        else if (text[at] == QLatin1Char('\r') || text[at] == QLatin1Char('\n'))
+            at += 1;
+        else
+            return false;
+    }
+    return at == text.size();
+}
+
+// Lines read backwards in steps of 17 from the last (each found from the index note
+// before it, at every place within a stride in turn), and 64 lines in steps of 263
+// (more than a stride) round the list, each way from a fresh list.
+bool ReadsTheSameInAnyOrder(const QStringList& lines, const StepTextList& backwards, const StepTextList& jumping)
+{
+    for (qsizetype index = lines.size() - 1; index >= 0; index -= 17)
+        if (backwards.line(index) != lines[index])
+            return false;
+    const qsizetype jumps = std::min(lines.size(), qsizetype(64));
+    for (qsizetype step = 0, index = 0; step < jumps; ++step, index = (index + 263) % lines.size())
+        if (jumping.line(index) != lines[index])
+            return false;
+    return true;
+}
+
 // Steps 1 to 15 from the start, each shown where the one before left MarkerLine.
-void WalkFifteenSteps(const QStringList& lines)
+void WalkFifteenSteps(const StepTextList& lines)
 {
     StepTexts = lines;
     MarkerLine = 0;
@@ -95,11 +128,13 @@ void WalkFifteenSteps(const QStringList& lines)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const InputFile file;
-    const QStringList lines = LoadStepFile(file.hold(data, size));
-    const QByteArrayView text(data, static_cast<qsizetype>(size));
-    Require(SplitByteByByte(text) == lines, "the lines depend on where the input is cut");
-    for (const QString& line : lines)
-        Require(HoldsNoLineEndOrNul(line), "a line holds a line end or a NUL");
-    WalkFifteenSteps(lines);
+    const QString name = file.hold(data, size);
+    const StepTextList list = LoadStepFile(name);
+    const QStringList lines = InOrder(list);
+    Require(RebuildTheText(lines, QByteArrayView(data, static_cast<qsizetype>(size))),
+            "the lines and their line ends do not make up the text");
+    Require(ReadsTheSameInAnyOrder(lines, LoadStepFile(name), LoadStepFile(name)),
+            "a line read out of order differs from the line read in order");
+    WalkFifteenSteps(list);
     return 0;
 }

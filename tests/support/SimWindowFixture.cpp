@@ -10,7 +10,7 @@ void SimWindowFixture::nextStep()
 
 std::vector<std::size_t> SimWindowFixture::wholePass()
 {
-    show();
+    show(PortTable(), [this](TMain& main) { device.followSteps(main); });
     device.show();
     std::vector<std::size_t> accessesAfterStep{bus.accesses().size()};
     for (int step = 2; step <= 14; ++step) {

@@ -33,8 +33,9 @@ protected:
 
     // Clicks Next and lets the device's window catch up, as the event loop would.
     void nextStep();
-    // Shows both windows and walks the whole pass, to step 14; then tells after each
-    // step how many accesses the bus had recorded, at index step - 1.
+    // Shows both windows, the device's following the main window's steps, and walks
+    // the whole pass, to step 14; then tells after each step how many accesses the
+    // bus had recorded, at index step - 1.
     std::vector<std::size_t> wholePass();
 
     SimulatedProgrammer programmer{bus, 0x378, MonotonicNow};

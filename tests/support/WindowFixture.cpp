@@ -36,12 +36,14 @@ WindowFixture::~WindowFixture()
     ResetProgramState();
 }
 
-TMain& WindowFixture::show(const PortRows& rows)
+TMain& WindowFixture::show(const PortRows& rows, const std::function<void(TMain&)>& beforeShow)
 {
     aboutBox.reset(); // the box belongs to the window it was made for
     window = std::make_unique<TMain>(rows);
     aboutBox = std::make_unique<TAboutBox>(window.get());
     window->setAboutBox(*aboutBox);
+    if (beforeShow)
+        beforeShow(*window);
     window->show();
     return *window;
 }

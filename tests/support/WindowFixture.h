@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -42,8 +43,9 @@ protected:
 
     void writeStepFile(const QByteArray& bytes) const { workDir.write(QStringLiteral("text.txt"), bytes); }
     // Creates the main window with the rows of its port menu and its about box, as the
-    // application start does, and shows the window, which starts the sequence.
-    TMain& show(const PortRows& rows = PortTable());
+    // application start does, hands the window to beforeShow (which can connect to it
+    // before the sequence starts), and shows the window, which starts the sequence.
+    TMain& show(const PortRows& rows = PortTable(), const std::function<void(TMain&)>& beforeShow = {});
     void clickNext();
     // Clicks Next until the step is on display, at most once per step.
     void walkTo(int step);

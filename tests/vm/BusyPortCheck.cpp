@@ -6,12 +6,11 @@
 #include "hardware/PortTable.h"
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/CheckLog.h"
+#include "tests/vm/WaitLimit.h"
 
 #include <chrono>
 #include <cstdio>
-#include <csignal>
 #include <exception>
-#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,21 +18,6 @@
 namespace {
 constexpr int HolderRow = 2;
 constexpr auto RefusalLimit = std::chrono::seconds(1);
-// An access that waits for the port after all is ended after this long, and the check
-// program with it.
-constexpr unsigned WaitLimitSeconds = 10;
-
-// Read by the alarm handler.
-volatile sig_atomic_t holderToKill = -1;
-
-void EndWaitForPort(int)
-{
-    static constexpr char message[] = "FAIL the access waited for the port that another process holds\n";
-    (void)!write(STDOUT_FILENO, message, sizeof message - 1);
-    if (holderToKill > 0)
-        kill(holderToKill, SIGKILL);
-    _exit(1);
-}
 
 // A child that claims the row's port through its own bus, says so on the pipe and
 // keeps the port until it is killed.
@@ -71,27 +55,6 @@ pid_t StartHolder(int row)
     return holding ? holder : -1;
 }
 
-// Runs the access; should it wait for the port after all, the check program ends
-// after the wait limit with a failure line, and the holder with it.
-void WithWaitLimit(pid_t holder, const std::function<void()>& access)
-{
-    holderToKill = holder;
-    struct sigaction endWait {};
-    endWait.sa_handler = EndWaitForPort;
-    struct sigaction before {};
-    sigaction(SIGALRM, &endWait, &before);
-    alarm(WaitLimitSeconds);
-    struct Disarm {
-        const struct sigaction& before;
-        ~Disarm()
-        {
-            alarm(0);
-            sigaction(SIGALRM, &before, nullptr);
-        }
-    } disarm{before};
-    access();
-}
-
 void StopHolder(pid_t holder)
 {
     kill(holder, SIGTERM);
@@ -108,9 +71,8 @@ void CheckBusyPort()
     InstalledBus<SystemPortBus> bus;
     SetPortSet(TableRow(HolderRow).base);
     const auto start = std::chrono::steady_clock::now();
-    WithWaitLimit(holder, [] {
-        ExpectPortAccessFault("LPT2 @278 while another process holds it", [] { PortIn(PortSet.DataPort); });
-    });
+    const std::string access = "LPT2 @278 while another process holds it";
+    WithWaitLimit(access, [&access] { ExpectPortAccessFault(access, [] { PortIn(PortSet.DataPort); }); }, holder);
     const auto waited = std::chrono::steady_clock::now() - start;
     Expect(waited < RefusalLimit,
            "the refusal came after " +

@@ -15,6 +15,14 @@ void Report(bool passed, const std::string& line)
     std::printf("%s %s\n", passed ? "ok" : "FAIL", line.c_str());
     std::fflush(stdout);
 }
+
+// A text of several lines on one line of the report, each line break shown as " | ".
+std::string OneLine(std::string text)
+{
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, " | ");
+    return text;
+}
 } // namespace
 
 std::string Hex(std::uint8_t value)
@@ -34,13 +42,21 @@ void ExpectByte(const std::string& what, std::uint8_t shown, std::uint8_t wanted
     Report(shown == wanted, what + ": " + Hex(shown) + (shown == wanted ? "" : ", expected " + Hex(wanted)));
 }
 
-void ExpectPortAccessFault(const std::string& what, const std::function<void()>& access)
+void ExpectPortAccessFault(const std::string& what, const std::function<void()>& access,
+                           const std::optional<std::string>& reason)
 {
     try {
         access();
         Report(false, what + ": the access went through");
     } catch (const PortAccessFault& fault) {
-        Report(true, what + ": \"" + fault.what() + "\"");
+        const std::string refusal = what + ": \"" + fault.what() + "\"";
+        if (!reason) {
+            Report(true, refusal);
+            return;
+        }
+        const bool named = fault.details() == *reason;
+        Report(named, refusal + ", reason \"" + OneLine(fault.details()) + "\"" +
+                          (named ? "" : ", expected \"" + OneLine(*reason) + "\""));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The check program's report on the console: one line per check, "ok ..." or
@@ -13,8 +14,10 @@ void Expect(bool passed, const std::string& what);
 // Reports whether a register showed the value wanted; names both in hex.
 void ExpectByte(const std::string& what, std::uint8_t shown, std::uint8_t wanted);
 // Runs the access and reports whether the system refused it with the port access
-// fault.
-void ExpectPortAccessFault(const std::string& what, const std::function<void()>& access);
+// fault and, where a reason is given, whether the fault's reason (its details) is that
+// one.
+void ExpectPortAccessFault(const std::string& what, const std::function<void()>& access,
+                           const std::optional<std::string>& reason = std::nullopt);
 // Runs the access and reports whether it went through without a fault.
 void ExpectNoFault(const std::string& what, const std::function<void()>& access);
 // Runs a group of checks; an exception that leaves it is reported as a failure.

@@ -79,10 +79,10 @@ void CheckStep(const std::string& port, const StepCase& stepCase, const ControlR
 }
 } // namespace
 
-void CheckPortLines(int row, const ControlRegisterReader& portControl)
+void CheckPortLines(const PortRow& row, const ControlRegisterReader& portControl)
 {
-    SetPortSet(TableRow(row).base);
-    const std::string port = TableRow(row).caption;
+    SetPortSet(row.base);
+    const std::string& port = row.caption;
     ResetLines();
     ExpectDataDriven(port, "after ResetLines");
     for (const StepCase& stepCase : StepCases())

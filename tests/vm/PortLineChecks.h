@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hardware/PortTable.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -13,4 +15,4 @@ using ControlRegisterReader = std::function<std::uint8_t()>;
 // control lines as the bus shows them and as the port holds them (bit 5 never set),
 // and the byte a step shows; before and after the pass, that the data lines are
 // driven: every byte written reads back.
-void CheckPortLines(int row, const ControlRegisterReader& portControl);
+void CheckPortLines(const PortRow& row, const ControlRegisterReader& portControl);

@@ -1,11 +1,11 @@
 // The port check program of the test machine. It runs as root in a VM with emulated
-// parallel ports at 0x378, 0x278 and 0x3BC, drives them through the program's own
-// bus and transfers, and ends with the verdict line "VM-CHECK <phase> PASS" or
-// "VM-CHECK <phase> FAIL". The VM runs it in two phases:
-//   ppdev:  the kernel drives the ports at 0x378 and 0x278 (ppdev and lp loaded);
-//           the port at 0x3BC is unknown to it.
-//   direct: the kernel drives only the port at 0x378; the one at 0x278 is reached by
-//           direct I/O.
+// parallel ports at 0x378, 0x278 and 0x3BC and a card's port at 0xD010, drives them
+// through the program's own bus and transfers, and ends with the verdict line
+// "VM-CHECK <phase> PASS" or "VM-CHECK <phase> FAIL". The VM runs it in two phases:
+//   ppdev:  the kernel drives the ports at 0x378, 0x278 and the card's (ppdev and lp
+//           loaded); the port at 0x3BC is unknown to it.
+//   direct: the kernel drives the port at 0x378, which its lp driver holds, and the
+//           card's; the one at 0x278 is reached by direct I/O.
 // (QEMU decodes a port's registers from the low three bits of the address, so its
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
@@ -20,10 +20,12 @@
 #include "hardware/SystemPortBus.h"
 #include "tests/vm/BusyPortCheck.h"
 #include "tests/vm/CapabilityCheck.h"
+#include "tests/vm/CardPortCheck.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/ChildProcess.h"
 #include "tests/vm/PortLineChecks.h"
 #include "tests/vm/TraceMarks.h"
+#include "tests/vm/WaitLimit.h"
 
 #include <cstdio>
 #include <string>
@@ -65,7 +67,7 @@ void CheckPpdevPort()
     // ppdev bus shows only the driver's copy of bits 0 to 3.
     DirectIoPort behindDriver(RowBase(PpdevRow));
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(PpdevRow, [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
+    CheckPortLines(TableRow(PpdevRow), [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
 }
 
 // The one shift whose register accesses the host compares with what they must be.
@@ -92,7 +94,7 @@ void CheckUnlistedPortAsRoot()
 void CheckDirectPort()
 {
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(DirectRow, [] { return PortIn(PortSet.ControlPort); });
+    CheckPortLines(TableRow(DirectRow), [] { return PortIn(PortSet.ControlPort); });
 }
 
 void RunPpdevPhase()
@@ -102,10 +104,27 @@ void RunPpdevPhase()
     // First, while this process has no port grant that the child would inherit.
     RunChecksInChild("without CAP_SYS_RAWIO", CheckWithoutRawIoCapability);
     RunChecks(RowCaption(PpdevRow) + " through ppdev, with lp loaded", CheckPpdevPort);
+    RunChecks(CardRow.caption + ", the card's port, through ppdev", CheckCardPort);
     RunChecks("one traced SendHighChain(0x55) on " + RowCaption(PpdevRow), TracedShift);
     RunChecks(RowCaption(UnlistedRow) + " unknown to the kernel", CheckUnlistedPortAsRoot);
     RunChecks("LPT2 @278 held by another process", CheckBusyPort);
     RunChecks("end mark", [] { MarkOnRow(PpdevRow, TraceMark::RunEnd); });
+}
+
+// The kernel's lp driver holds the port at 0x378 in this phase (guest-init): the bus
+// refuses it at once, without claiming it, and names lp and what to do.
+void CheckPortHeldByLp()
+{
+    InstalledBus<SystemPortBus> bus;
+    SetPortSet(RowBase(PpdevRow));
+    const std::string access = RowCaption(PpdevRow) + " while lp holds it";
+    WithWaitLimit(access, [&access] {
+        ExpectPortAccessFault(access, ResetLines,
+                              "LPT1 @378: lp holds the port.\n"
+                              "What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a "
+                              "print job; try again once lp has let it go.\n"
+                              "velmora-ports tells more.");
+    });
 }
 
 void RunDirectPhase()
@@ -113,6 +132,7 @@ void RunDirectPhase()
     RunChecks("ports of the kernel", [] { ExpectKernelPorts({1}, {2, 3}); });
     RunChecks("start mark", [] { MarkOnRow(DirectRow, TraceMark::RunStart); });
     RunChecks(RowCaption(DirectRow) + " by direct I/O", CheckDirectPort);
+    RunChecks(RowCaption(PpdevRow) + " held by the kernel's lp driver", CheckPortHeldByLp);
     RunChecks("end mark", [] { MarkOnRow(DirectRow, TraceMark::RunEnd); });
 }
 } // namespace

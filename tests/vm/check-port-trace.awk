@@ -7,7 +7,7 @@
 # they are written: run start, shift start, shift end, the mark on the port at 0x3BC,
 # run end; run start, run end. QEMU decodes a register from those three bits, so the
 # port at 0x3BC logs its data register as offset 4 and its control register as 6 (and
-# answers neither); the ports at 0x378 and 0x278 log 0 and 2.
+# answers neither); the ports at 0x378 and 0x278 and the card's at 0xD010 log 0 and 2.
 #
 # Checks: no control write sets bit 5 (it would turn the data lines around) while a
 # run goes on; between the shift marks the port at 0x378 sees exactly the shift: the
