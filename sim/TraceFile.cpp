@@ -2,10 +2,10 @@
 
 #include "hardware/Fault.h"
 #include "sim/ReplaceFile.h"
+#include "sim/TraceFileDialog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 
 #include <utility>
 
@@ -22,9 +22,12 @@ QString AskTraceFileName(QWidget* parent)
 {
     if (traceFileAsker)
         return traceFileAsker(parent);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save trace"),
-                                        QDir::home().filePath(QStringLiteral("velmora-trace.vcd")),
-                                        QStringLiteral("Value change dumps (*.vcd);;All files (*)"));
+    TraceFileDialog dialog(parent, QStringLiteral("Save trace"),
+                           QDir::home().filePath(QStringLiteral("velmora-trace.vcd")),
+                           QStringLiteral("Value change dumps (*.vcd);;All files (*)"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.chosenPath();
 }
 
 TraceFileAsker SetTraceFileAsker(TraceFileAsker asker)

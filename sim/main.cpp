@@ -6,6 +6,7 @@
 #include "sim/SimulatedProgrammer.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
+#include "ui/SessionBus.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
+    PreventSessionBusAutolaunch();
     QApplication application(programNameOnly, argv);
     InstalledBus<SimulatedBus> port;
     SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);

@@ -297,4 +297,43 @@ TEST_F(MainWindowTest, APanelShowsTheMiddleOfAHugeCaptionAsOfAShortOneTooWideFor
                   LiteralPicture(sides(200) + caption.middle + sides(200), Qt::TextShowMnemonic));
     }
 }
+
+TEST_F(MainWindowTest, AfterTheLastStepNoElementIsFocusedAndTabStartsAgainAtQuit)
+{
+    writeStepFile(FullPassStepFile());
+    TMain& main = show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    walkTo(13);
+    main.BT_next->setFocus();
+    QTest::keyClick(main.BT_next, Qt::Key_Return);
+    ASSERT_EQ(main.Panel1->caption(), "14");
+    ASSERT_FALSE(main.BT_next->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    const QStringList lines = description();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_X})
+        QTest::keyClick(&main, key); // where keys go while no element has the focus
+    EXPECT_EQ(description(), lines);
+    EXPECT_TRUE(main.isVisible());
+    QTest::keyClick(&main, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main.BitBtn1);
+}
+
+TEST_F(MainWindowTest, UndoTakesBackTheUsersTypingButNeverTheStepText)
+{
+    writeStepFile("#1\r\nFirst\r\none\r\n\r\nthree\r\n#2\r\nSecond\r\nfour\r\n\r\nsix\r\n#3\r\n");
+    TMain& main = show();
+    clickNext();
+    const QStringList step{"four", "", "six"};
+    ASSERT_EQ(description(), step);
+    main.Memo1->setFocus();
+    QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "neither step 2's lines nor step 1's come back";
+    main.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(main.Memo1, QStringLiteral(" typed"));
+    ASSERT_EQ(description().last(), QStringLiteral("six typed"));
+    for (int undo = 0; undo < 2; ++undo)
+        QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "the typing is undone, the step text stays";
+}
 } // namespace

@@ -196,13 +196,19 @@ TEST(StepTextList, ACrBeforeTheNulStartsNoLineWhereverItFalls)
     }
 }
 
+// The lines that the step file loaded from these bytes holds.
+QStringList LoadedFrom(const QByteArray& bytes)
+{
+    const TempWorkDir dir;
+    dir.write(StepFile, bytes);
+    return InOrder(LoadStepFile(StepFile));
+}
+
 TEST(LoadStepFile, ReadsEachCaseFromAFile)
 {
     for (const LineCase& row : LineCases) {
         SCOPED_TRACE(row.name);
-        const TempWorkDir dir;
-        dir.write(StepFile, row.bytes);
-        EXPECT_EQ(InOrder(LoadStepFile(StepFile)), row.lines);
+        EXPECT_EQ(LoadedFrom(row.bytes), row.lines);
     }
 }
 
@@ -228,9 +234,7 @@ TEST(LoadStepFile, LongLinesFollowTheSameRules)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const TempWorkDir dir;
-        dir.write(StepFile, row.bytes);
-        EXPECT_EQ(InOrder(LoadStepFile(StepFile)), row.lines);
+        EXPECT_EQ(LoadedFrom(row.bytes), row.lines);
     }
 }
 

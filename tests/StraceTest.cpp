@@ -3,6 +3,7 @@
 // runs on the simulated port, one on the machine's own ports as the program does.
 // Under root the passes run as nobody, so that no test drives a port of the machine.
 #include "tests/support/FileAccessTrace.h"
+#include "tests/support/Strace.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/support/Unprivileged.h"
 #include "tests/support/WindowFixture.h"
@@ -71,10 +72,8 @@ protected:
         process.setProcessEnvironment(passEnvironment());
         process.setWorkingDirectory(root);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments{"-ff", "-qq", "-y", "-o", traceFolder + QStringLiteral("/pass"), "-e", "trace=" + TracedFileCalls()};
-        if (CanDropPrivileges())
-            arguments += {"-u", "nobody"};
-        process.start(strace, arguments + QStringList{QStringLiteral(WHOLE_PASS_PATH)} + passArguments);
+        process.start(strace, StraceArguments(traceFolder + QStringLiteral("/pass"), TracedFileCalls())
+                                  + QStringList{QStringLiteral(WHOLE_PASS_PATH)} + passArguments);
         TracedPass pass;
         if (!process.waitForFinished(120000)) {
             process.kill();
@@ -82,15 +81,9 @@ protected:
         }
         pass.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         pass.output = QString::fromLocal8Bit(process.readAll());
-        const QDir traces(traceFolder);
-        for (const QString& name : traces.entryList(QDir::Files)) {
-            QFile file(traces.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                throw std::runtime_error("cannot read the trace");
-            for (const QByteArray& line : file.readAll().split('\n'))
-                if (auto access = ParseTraceLine(QString::fromLocal8Bit(line), root))
-                    pass.accesses.push_back(*access);
-        }
+        for (const QString& line : TraceLines(traceFolder))
+            if (auto access = ParseTraceLine(line, root))
+                pass.accesses.push_back(*access);
         return pass;
     }
 
@@ -101,12 +94,7 @@ protected:
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The leak check stops the process's threads with ptrace, which strace holds.
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + QStringLiteral(":detect_leaks=0"));
-        for (const char* name : {"LSAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (qEnvironmentVariableIsSet(name))
-                environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+        PassSanitizerOptions(environment);
         return environment;
     }
 

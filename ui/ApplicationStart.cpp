@@ -6,9 +6,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
+
+namespace {
+// The program writes no files, and Qt's dialogs would: they keep their state (a file
+// dialog's folder history, a colour dialog's colours) in the user's QtProject.conf,
+// even when cancelled. Their settings go below /dev/null, a file, where no folder can
+// be made: none are read or written there, and the system's are still read. The
+// desktop's own dialogs (GTK's file chooser) write histories of their own, and a
+// QFileDialog makes the desktop's dialog as soon as it is constructed, before any
+// option of its own can turn that off: so Qt's own dialogs serve throughout.
+void KeepDialogsFromWritingSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+} // namespace
 
 void PresentApplication()
 {
+    KeepDialogsFromWritingSettings();
     // The name, not the display name: Qt appends a display name to every window's
     // caption, and the about box's caption is "About" alone. The display name
     // (the error report's caption) falls back to this name.

@@ -13,7 +13,7 @@ class TMain;
 using BesideMainWindow = std::function<void(TMain& main)>;
 
 // The application's title "Velmora", its version, desktop entry and icon (which
-// every window shows as its own).
+// every window shows as its own); Qt's dialogs, which keep no settings.
 void PresentApplication();
 
 // Runs the program on the bus installed for PortOut and PortIn: the presentation

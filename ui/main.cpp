@@ -3,6 +3,7 @@
 #include "hardware/ParportDirectory.h"
 #include "hardware/SystemPortBus.h"
 #include "ui/ApplicationStart.h"
+#include "ui/SessionBus.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int, char* argv[])
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
+    PreventSessionBusAutolaunch();
     QApplication application(programNameOnly, argv);
     // The kernel's card ports join the menu once, before the window first shows.
     const PortRows rows = MenuPortRows(ParportDirectory());

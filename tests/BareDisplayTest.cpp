@@ -1,0 +1,238 @@
+// velmora and velmora-sim on an X display without a session bus, as on a kiosk, under
+// ssh -X or on a bare Xvfb: no DBUS_SESSION_BUS_ADDRESS, no XDG_RUNTIME_DIR and a
+// fresh HOME. Watched by strace, neither starts a bus of its own (libdbus would
+// autolaunch dbus-launch and a dbus-daemon that outlive the program, and a file under
+// ~/.dbus), nor writes anything under HOME, the simulator's save dialog opened and
+// cancelled included (Qt keeps a file dialog's history in ~/.config/QtProject.conf);
+// a save writes the trace asked for and nothing else; and nothing of theirs runs on
+// after them. Each case on an X server of its own.
+// Exits 77 (skipped) where a tool that the check needs is missing: Xvfb, xdotool,
+// strace, and dbus-launch with the machine's id (which the dbus-daemon package makes),
+// without which libdbus could not autolaunch a bus and the check could not fail.
+#include "tests/support/FileAccessTrace.h"
+#include "tests/support/Strace.h"
+#include "tests/support/TempWorkDir.h"
+#include "tests/support/TracedProgram.h"
+#include "tests/support/Unprivileged.h"
+#include "tests/support/VirtualDisplay.h"
+#include "tests/support/XdoTool.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+using namespace std::chrono_literals;
+
+// Where libdbus runs it from to autolaunch a bus, and where it reads the machine's id,
+// which names the bus autolaunched.
+const QString DbusLaunch = QStringLiteral("/usr/bin/dbus-launch");
+const QStringList MachineIds{QStringLiteral("/var/lib/dbus/machine-id"), QStringLiteral("/etc/machine-id")};
+// For the X server, for a window to come up and for the program to end, on a loaded
+// machine and in a sanitizer build too.
+constexpr auto ServerBound = 10s;
+constexpr auto WindowBound = 30s;
+constexpr auto EndBound = 10s;
+// For what the program started to end after it: a bus it started would run on for as
+// long as the X server does.
+constexpr auto AfterEndBound = 2s;
+
+// The missing tools among those the check needs, by name.
+QStringList MissingTools()
+{
+    QStringList missing;
+    for (const char* tool : {"Xvfb", "xdotool", "strace"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing << QString::fromLatin1(tool);
+    if (!QFileInfo(DbusLaunch).isExecutable())
+        missing << DbusLaunch;
+    if (std::none_of(MachineIds.begin(), MachineIds.end(), [](const QString& id) { return QFileInfo(id).size() > 0; }))
+        missing << MachineIds.join(QStringLiteral(" or "));
+    return missing;
+}
+
+std::string Lines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+void SetPermissions(const QString& path, QFileDevice::Permissions permissions)
+{
+    if (!QFile::setPermissions(path, permissions))
+        throw std::runtime_error("cannot set the permissions of " + path.toStdString());
+}
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A path as strace -y writes it inside quotes.
+QString AsTraced(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+}
+
+class BareDisplayTest : public ::testing::Test {
+protected:
+    BareDisplayTest()
+    {
+        if (!QDir().mkpath(home) || !QDir().mkpath(temp))
+            throw std::runtime_error("cannot make the home and temporary folders");
+        workDir.write(QStringLiteral("text.txt"), ShippedStepFile());
+        // Under root the programs run as nobody, who must be able to write in HOME:
+        // a write that the folder's mode refused would go unseen.
+        if (CanDropPrivileges()) {
+            SetPermissions(root, OwnerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther);
+            SetPermissions(root + QStringLiteral("/text.txt"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            HandToNobody(home.toStdString());
+            HandToNobody(temp.toStdString());
+        }
+    }
+
+    // A desktop without a session bus: no address and no runtime folder; HOME fresh
+    // and empty. Temporary files (Qt makes its runtime folder there when there is no
+    // XDG_RUNTIME_DIR) go to a folder of the test.
+    QProcessEnvironment bareEnvironment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        PassSanitizerOptions(environment);
+        return environment;
+    }
+
+    // Starts the program under strace, on the display of the test, which xdotool
+    // drives as well.
+    TracedProgram& start(const char* program)
+    {
+        qputenv("DISPLAY", display.name().toLocal8Bit());
+        traced.emplace(QString::fromUtf8(program), root, bareEnvironment(), root + QStringLiteral("/trace"),
+                       QStringLiteral("execve,") + TracedFileCalls());
+        return *traced;
+    }
+
+    // Starts velmora-sim and opens its save dialog from the menu of the programmer's
+    // window: the menu Trace, the first of its menu bar, and its first entry, "Save as
+    // VCD...". Returns the save dialog.
+    QString startSimulatorAtSaveDialog()
+    {
+        start(VELMORA_SIM_PATH);
+        simulatorMain = WaitForWindow(QStringLiteral("^Velmora$"), WindowBound);
+        const QString device = WaitForWindow(QStringLiteral("^Simulated programmer$"), WindowBound);
+        Xdotool({"mousemove", "--window", device, "20", "8", "click", "1", "key", "Down", "Return"});
+        return WaitForWindow(QStringLiteral("^Save trace$"), WindowBound);
+    }
+
+    // Once the save dialog has gone, Quit (which has the focus at the start) ends
+    // velmora-sim; whether it did.
+    bool quitSimulatorOnceTheDialogIsGone() const
+    {
+        if (!WaitForNoWindow(QStringLiteral("^Save trace$"), WindowBound)) {
+            ADD_FAILURE() << "the save dialog stayed";
+            return false;
+        }
+        Xdotool({"windowfocus", "--sync", simulatorMain, "key", "space"});
+        return traced->waitForProgramEnd(EndBound);
+    }
+
+    // Once the program has ended: the processes of the trace still running (which are
+    // then killed), the buses started, the writes under HOME but those to the file
+    // allowed (and to the new file beside it that takes its name), and what HOME holds
+    // but that file.
+    void expectNoBusAndNothingWritten(const QString& allowed = QString())
+    {
+        EXPECT_EQ(Lines(traced->endLeftBehind(AfterEndBound)), "") << "still running after the program had ended";
+        QStringList busesStarted;
+        QStringList writes;
+        static const QRegularExpression busStart(QStringLiteral(R"re(^execve\("[^"]*/dbus-(launch|daemon)")re"));
+        const QRegularExpression allowedFile(
+            QStringLiteral("^%1(\\.[A-Za-z0-9]{6})?$").arg(QRegularExpression::escape(AsTraced(allowed))));
+        const auto mayWrite = [&](const QString& path) {
+            return !Under(path, home) || (!allowed.isEmpty() && allowedFile.match(path).hasMatch());
+        };
+        for (const QString& line : traced->traceLines()) {
+            if (busStart.match(line).hasMatch())
+                busesStarted << line;
+            const auto access = ParseTraceLine(line, root);
+            if (access && access->writes && access->succeeded
+                && !std::all_of(access->paths.begin(), access->paths.end(), mayWrite))
+                writes << line;
+        }
+        EXPECT_EQ(Lines(busesStarted), "");
+        EXPECT_EQ(Lines(writes), "");
+        EXPECT_EQ(Lines(homeEntries()), allowed.toStdString());
+        if (HasFailure())
+            ADD_FAILURE() << "the program's output:\n" << traced->output().toStdString();
+    }
+
+    QStringList homeEntries() const
+    {
+        QStringList entries;
+        for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            entries << it.next();
+        return entries;
+    }
+
+    const VirtualDisplay display{ServerBound};
+    TempWorkDir workDir;
+    const QString root = QDir(workDir.path()).canonicalPath(); // symbolic links resolved
+    const QString home = root + QStringLiteral("/home");
+    const QString temp = root + QStringLiteral("/tmp");
+    std::optional<TracedProgram> traced;
+    QString simulatorMain;
+};
+
+TEST_F(BareDisplayTest, VelmoraStartsWithoutABusAndWritesNothing)
+{
+    TracedProgram& program = start(VELMORA_PATH);
+    WaitForWindow(QStringLiteral("^Velmora$"), WindowBound);
+    program.terminate();
+    ASSERT_TRUE(program.waitForProgramEnd(EndBound)) << "velmora did not end on SIGTERM";
+    expectNoBusAndNothingWritten();
+}
+
+TEST_F(BareDisplayTest, TheSimulatorWithItsSaveDialogCancelledStartsNoBusAndWritesNothing)
+{
+    Xdotool({"windowfocus", "--sync", startSimulatorAtSaveDialog(), "key", "Escape"});
+    ASSERT_TRUE(quitSimulatorOnceTheDialogIsGone()) << "velmora-sim did not end on Quit";
+    expectNoBusAndNothingWritten();
+}
+
+// A name typed with its quotes over the one proposed, and Return: the trace is saved
+// in HOME by that very name, and nothing else is written there.
+TEST_F(BareDisplayTest, TheSimulatorSavesTheTraceAskedForAndNothingElse)
+{
+    const QString dialog = startSimulatorAtSaveDialog();
+    Xdotool({"windowfocus", "--sync", dialog, "key", "ctrl+a", "type", R"("my trace.vcd")"});
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(quitSimulatorOnceTheDialogIsGone()) << "velmora-sim did not end on Quit";
+    const QString trace = home + QStringLiteral(R"(/"my trace.vcd")");
+    expectNoBusAndNothingWritten(trace);
+    QFile saved(trace);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("$enddefinitions")) << "not a value change dump";
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (const QStringList missing = MissingTools(); !missing.isEmpty() && !GTEST_FLAG_GET(list_tests)) {
+        std::cerr << "skipped: " << missing.join(QStringLiteral(", ")).toStdString() << " missing\n";
+        return 77;
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+// A program started under strace (see StraceArguments) in a working folder and an
+// environment of the test's making: the calls named of each of its processes go into
+// the trace folder, its output into the file <traceFolder>.output beside it. Nothing
+// of it outlives the object: whatever of the trace still runs at the end is killed.
+class TracedProgram {
+public:
+    TracedProgram(const QString& program, const QString& workDir, const QProcessEnvironment& environment,
+                  const QString& traceFolder, const QString& calls);
+    ~TracedProgram();
+    TracedProgram(const TracedProgram&) = delete;
+    TracedProgram& operator=(const TracedProgram&) = delete;
+
+    // Asks the program to end (SIGTERM).
+    void terminate() const;
+    // Waits for the program to end; whether it did within the bound.
+    bool waitForProgramEnd(std::chrono::milliseconds bound) const;
+    // Waits for every process of the trace to end (the program and whatever it
+    // started, which strace follows); kills those still running after the bound and
+    // returns their command lines.
+    QStringList endLeftBehind(std::chrono::milliseconds bound);
+    // The lines of the trace, every process's.
+    QStringList traceLines() const;
+    // What the program wrote to standard output and standard error.
+    QString output() const;
+
+private:
+    bool programRunning() const;
+    QStringList tracedRunning() const;
+    void killTraced() const;
+    QString outputFile() const;
+
+    QString traceFolder;
+    QProcess strace;
+    qint64 program = 0; // the program's own process, strace's child
+};
