@@ -39,8 +39,8 @@ QString NextUnit(const QString& text, qsizetype end)
     return QLatin1Char(' ') + text.mid(end, qMin(blank < 0 ? text.size() : blank, end + 100) - end);
 }
 
-// The box's line as laid out: every line as wide as the box, its text within; words are never split, only
-// the run; a line ends where what comes next no longer fits.
+// The box's line as laid out: every line as wide as the box, its text within; words
+// are never split, only the run; a line ends where what comes next no longer fits.
 void ExpectWrapped(const QPlainTextEdit& box, qsizetype runBegins, qsizetype runEnds)
 {
     const QTextBlock block = box.document()->firstBlock();

@@ -48,8 +48,8 @@ Element* Place(Element* element, const char* name, int left, int top, int width,
     return Named(element, name);
 }
 
-// The description box, its text laid out by a DescriptionLayout. The box's own wrap
-// mode is the one that layout asks for: Qt lays out an edited line with it first.
+// The description box, its text laid out by a DescriptionLayout, which picks the wrap
+// of each line itself; the box's own wrap mode is the one that layout asks for.
 QPlainTextEdit* DescriptionBox(QWidget* parent)
 {
     auto* box = new QPlainTextEdit(parent);
