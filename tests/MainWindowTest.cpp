@@ -223,8 +223,9 @@ TEST_F(MainWindowTest, SequenceStartsOnTheFirstShowOnly)
     EXPECT_TRUE(bus.accesses().empty());
 }
 
-// A panel's caption as the panel paints it, and a reference painted without any
-// handling of "&", on the same background and font.
+// A panel's caption as the panel paints it, and a reference that QPainter paints
+// itself, on the same background and font: without any handling of "&" unless the
+// text flags ask for it.
 QImage PanelPicture(const QString& caption, int width = 200)
 {
     Panel panel;
@@ -233,7 +234,7 @@ QImage PanelPicture(const QString& caption, int width = 200)
     return panel.grab().toImage();
 }
 
-QImage LiteralPicture(const QString& text)
+QImage LiteralPicture(const QString& text, int textFlags = 0)
 {
     Panel panel;
     panel.resize(200, 25);
@@ -241,7 +242,7 @@ QImage LiteralPicture(const QString& text)
     QPainter painter(&image);
     painter.setFont(panel.font());
     painter.setPen(panel.palette().buttonText().color());
-    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine | textFlags, text);
     return image;
 }
 
@@ -278,6 +279,23 @@ TEST_F(MainWindowTest, APanelCutsALongCaptionAtBothEdgesAndKeepsItsBevel)
     };
     EXPECT_TRUE(inkInColumn(1));
     EXPECT_TRUE(inkInColumn(39));
+}
+
+TEST_F(MainWindowTest, APanelShowsTheMiddleOfAHugeCaptionAsOfAShortOneTooWideForIt)
+{
+    // Four million characters on each side of the middle: wider than a text engine can
+    // measure (about 33 million pixels). Sides of "&&", each drawn as one "&", and
+    // middles of one to three characters put the cut on either side of a "&".
+    const struct {
+        QString side;
+        QString middle;
+    } captions[] = {{"x", "Mid"}, {"&&", "M"}, {"&&", "Mi"}, {"&&", "Mid"}, {"&&", "&Mid"}};
+    for (const auto& caption : captions) {
+        SCOPED_TRACE((caption.side + caption.middle).toStdString());
+        const auto sides = [&](qsizetype characters) { return caption.side.repeated(characters / caption.side.size()); };
+        EXPECT_EQ(PanelPicture(sides(4'000'000) + caption.middle + sides(4'000'000)),
+                  LiteralPicture(sides(200) + caption.middle + sides(200), Qt::TextShowMnemonic));
+    }
 }
 
 TEST_F(MainWindowTest, AfterTheLastStepNoElementIsFocusedAndTabStartsAgainAtQuit)

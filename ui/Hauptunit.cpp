@@ -5,6 +5,7 @@
 #include "sequence/Sequence.h"
 #include "ui/Announcer.h"
 #include "ui/BitBtn.h"
+#include "ui/DescriptionLayout.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
@@ -46,6 +47,18 @@ Element* Place(Element* element, const char* name, int left, int top, int width,
     element->setFont(font);
     return Named(element, name);
 }
+
+// The description box, its text laid out by a DescriptionLayout, which picks the wrap
+// of each line itself; the box's own wrap mode is the one that layout asks for.
+QPlainTextEdit* DescriptionBox(QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    auto* text = new QTextDocument(box);
+    text->setDocumentLayout(new DescriptionLayout(text));
+    box->setDocument(text);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    return box;
+}
 } // namespace
 
 TMain::TMain(PortRows rows, QWidget* parent) : QMainWindow(parent), portRows(std::move(rows))
@@ -78,7 +91,7 @@ void TMain::buildElements()
     BT_next->setPictures(DartPicture(), DisabledDartPicture());
     Panel2 = Place(new Panel(client), "Panel2", 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
     SetTextColour(Panel2, Maroon);
-    Memo1 = Place(new QPlainTextEdit(client), "Memo1", 8, 72, 481, 281, font());
+    Memo1 = Place(DescriptionBox(client), "Memo1", 8, 72, 481, 281, font());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
