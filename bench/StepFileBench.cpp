@@ -5,22 +5,20 @@
 // holds the file's bytes and an index of a few bytes every few hundred lines.
 //
 // The peak is measured in a fresh copy of this program (started with --peak-of-load
-// FILE), where no memory freed earlier can hide what the load takes: the growth of
-// its peak resident set over what it held before the load.
+// FILE).
+#include "bench/BenchmarkRun.h"
+#include "bench/PeakMemory.h"
 #include "sequence/StepFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace {
 constexpr long long MiB = 1024 * 1024;
@@ -65,56 +63,10 @@ QString FileOfSize(long long bytes, LineMaker lineAt)
     return made[{bytes, lineAt}] = name;
 }
 
-long long ResidentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read /proc/self/statm");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
-}
-
-// From here on the peak resident set (VmHWM) counts from what the process holds now.
-void ResetPeakResidentBytes()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1 || !clearRefs.flush())
-        throw std::runtime_error("cannot reset the peak resident set in /proc/self/clear_refs");
-}
-
-// The peak resident set since the last reset. Not getrusage's ru_maxrss: it keeps the
-// peak of the parent across fork and exec, so in the copy it would show the
-// benchmark's own memory wherever that is the larger.
-long long PeakResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read /proc/self/status");
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    throw std::runtime_error("no VmHWM in /proc/self/status");
-}
-
-// In the fresh copy: loads the file and prints how far the peak resident set rose.
-int PrintPeakOfLoad(const char* name)
-{
-    ResetPeakResidentBytes();
-    const long long before = ResidentBytes();
-    const auto lines = LoadStepFile(QString::fromLocal8Bit(name));
-    const long long peak = PeakResidentBytes();
-    std::printf("%lld %lld\n", peak - before, static_cast<long long>(lines.size()));
-    return 0;
-}
-
 // The peak memory of one load of the file, from a fresh copy of this program.
 long long PeakOfLoad(const QString& name)
 {
-    QProcess copy;
-    copy.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PeakOption), name});
-    if (!copy.waitForFinished(600000) || copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
-        throw std::runtime_error("the measuring copy failed");
-    return copy.readAllStandardOutput().split(' ').value(0).toLongLong();
+    return PeakInFreshCopy({QString::fromLatin1(PeakOption), name});
 }
 
 void LoadStepFileOfSize(benchmark::State& state, LineMaker lineAt)
@@ -153,12 +105,7 @@ BENCHMARK_CAPTURE(LoadStepFileOfSize, EmptyLines, EmptyLine)->Arg(100 * MiB)->Un
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::string(argv[1]) == PeakOption)
-        return PrintPeakOfLoad(argv[2]);
+        return PrintPeakOf([name = QString::fromLocal8Bit(argv[2])] { benchmark::DoNotOptimize(LoadStepFile(name)); });
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "sim/ConnectorView.h"
 
+#include "sim/ConnectorAccessibility.h"
 #include "sim/LevelLamp.h"
 #include "sim/ViewText.h"
 
@@ -11,10 +12,23 @@ QString DirectionText(PinDirection direction)
 {
     return direction == PinDirection::ToDevice ? QStringLiteral("out") : QStringLiteral("in");
 }
+
+QString LevelText(bool high)
+{
+    return high ? QStringLiteral("high") : QStringLiteral("low");
+}
+
+// "pin 1, STROBE, out, low": the row of the pin as a screen reader reads it.
+QString PinReading(const ConnectorPin& pin, bool high)
+{
+    return QStringLiteral("pin %1, %2, %3, %4")
+        .arg(QString::number(pin.number), QString::fromLatin1(pin.name), DirectionText(pin.direction), LevelText(high));
+}
 } // namespace
 
 ConnectorView::ConnectorView(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
+    InstallConnectorAccessibility();
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(1);
     const QString headings[] = {QString(), QStringLiteral("Pin"), QStringLiteral("Line"), QStringLiteral("Dir"),
@@ -38,8 +52,12 @@ ConnectorView::ConnectorView(const QString& title, QWidget* parent) : QGroupBox(
 void ConnectorView::showLevels(PinLevels levels)
 {
     for (std::size_t index = 0; index < ConnectorPins.size(); ++index) {
-        const bool high = PinLevel(levels, ConnectorPins[index].number);
+        const ConnectorPin& pin = ConnectorPins[index];
+        const bool high = PinLevel(levels, pin.number);
         lamps[index]->setLit(high);
-        levelTexts[index]->setText(high ? QStringLiteral("high") : QStringLiteral("low"));
+        levelTexts[index]->setText(LevelText(high));
+        const QString reading = PinReading(pin, high);
+        if (lamps[index]->accessibleName() != reading)
+            lamps[index]->setAccessibleName(reading);
     }
 }

@@ -10,7 +10,7 @@ class LevelLamp;
 class QLabel;
 
 // The 17 signal pins of the connector: number, name, direction and level, with a
-// lamp each.
+// lamp each. Screen readers read a pin's row as its lamp, named with the whole row.
 class ConnectorView : public QGroupBox {
     Q_OBJECT
 public:

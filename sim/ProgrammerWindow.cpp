@@ -10,6 +10,7 @@
 #include "sim/VcdWriter.h"
 #include "ui/FaultReport.h"
 #include "ui/Hauptunit.h"
+#include "ui/MenuBarKeys.h"
 #include "ui/WindowFrame.h"
 #include "ui/WindowPlacement.h"
 
@@ -75,6 +76,7 @@ void ProgrammerWindow::buildMenu()
 {
     QMenu* trace = menuBar()->addMenu(QStringLiteral("Trace"));
     saveTrace = trace->addAction(QStringLiteral("Save as VCD..."));
+    EnableMenuBarKeys(*menuBar());
     connect(saveTrace, &QAction::triggered, this, GuardedHandler(this, &ProgrammerWindow::saveTraceClick));
 }
 

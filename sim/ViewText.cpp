@@ -1,12 +1,10 @@
 #include "sim/ViewText.h"
 
-#include <QLabel>
+#include "sim/ViewLabel.h"
 
 QLabel* PlainLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return new ViewLabel(text, parent);
 }
 
 QString ByteText(std::uint8_t value)

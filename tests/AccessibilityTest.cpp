@@ -1,9 +1,11 @@
 #include "sequence/Sequence.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/Announcer.h"
 #include "ui/Panel.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 struct Read {
@@ -23,9 +25,26 @@ Read ReadAloud(QWidget* widget)
 }
 
 class AccessibilityTest : public WindowFixture {};
+
+// The names that an element had each time it was shown: Qt tells screen readers of
+// each show (the AT-SPI bridge as object:state-changed:showing), and the offscreen
+// platform has no bridge to watch.
+class ShownNames : public QObject {
+public:
+    explicit ShownNames(QWidget& watched) { watched.installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            names.append(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        return false;
+    }
+};
 } // namespace
 
-TEST_F(AccessibilityTest, PanelsReadTheirCaptionAsShownAndWhatTheyAre)
+TEST_F(AccessibilityTest, ElementsReadWhatTheyShowAndWhatTheyAre)
 {
     writeStepFile("#1\r\nSave && Load &Now\r\nline\r\n#2\r\nSecond\r\n#3\r\n");
     TMain& main = show();
@@ -40,6 +59,7 @@ TEST_F(AccessibilityTest, PanelsReadTheirCaptionAsShownAndWhatTheyAre)
          {QStringLiteral("Save & Load Now"), QStringLiteral("Step title"), false, QAccessible::StaticText}},
         {"result", main.P_result, {QString(), QStringLiteral("Result"), true, QAccessible::StaticText}},
         {"result label", main.Label1, {QStringLiteral("Result:"), QString(), true, QAccessible::StaticText}},
+        {"description box", main.Memo1, {QStringLiteral("Step description"), QString(), false, QAccessible::EditableText}},
     };
     for (const Expected& row : atStart) {
         SCOPED_TRACE(row.name);
@@ -70,4 +90,20 @@ TEST_F(AccessibilityTest, NamesFollowStepAndResult)
     const auto labels = result->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->object(), main.Label1);
+}
+
+TEST_F(AccessibilityTest, NextAnnouncesTheNewStepsNumberAndTitle)
+{
+    writeStepFile("#1\r\nFirst\r\n#2\r\nR&&D &step\r\ntext\r\n#3\r\nThird\r\n#4\r\n");
+    TMain& main = show();
+    EXPECT_EQ(ReadAloud(main.StepAnnouncer).role, QAccessible::Notification);
+    EXPECT_TRUE(ReadAloud(main.StepAnnouncer).invisible) << "nothing to announce at the start";
+    const ShownNames announced(*main.StepAnnouncer);
+    clickNext();
+    clickNext();
+    EXPECT_EQ(announced.names, (QStringList{QStringLiteral("Step 2: R&D step"), QStringLiteral("Step 3: Third")}));
+    EXPECT_FALSE(ReadAloud(main.StepAnnouncer).invisible);
+    const QImage announcing = main.grab().toImage();
+    main.StepAnnouncer->hide();
+    EXPECT_EQ(main.grab().toImage(), announcing) << "the announcer draws nothing";
 }

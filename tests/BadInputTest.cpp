@@ -140,8 +140,8 @@ RandomText RandomBytesAfterNul()
 }
 
 const RandomText Random = RandomLines(3000);
-// A line of words: the description box wraps it at its blanks. (A line as long with no
-// blank takes the box's layout minutes.)
+// A line of words: the description box wraps it at its blanks. (Lines as long with a
+// run without blanks are DescriptionLayoutTest's.)
 const QByteArray OneMegabyteOfWords = QByteArray("Measure pin 2 ").repeated((1 << 20) / 14);
 const RandomText RandomThenNul = RandomBytesAfterNul();
 

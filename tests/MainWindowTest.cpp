@@ -223,8 +223,9 @@ TEST_F(MainWindowTest, SequenceStartsOnTheFirstShowOnly)
     EXPECT_TRUE(bus.accesses().empty());
 }
 
-// A panel's caption as the panel paints it, and a reference painted without any
-// handling of "&", on the same background and font.
+// A panel's caption as the panel paints it, and a reference that QPainter paints
+// itself, on the same background and font: without any handling of "&" unless the
+// text flags ask for it.
 QImage PanelPicture(const QString& caption, int width = 200)
 {
     Panel panel;
@@ -233,7 +234,7 @@ QImage PanelPicture(const QString& caption, int width = 200)
     return panel.grab().toImage();
 }
 
-QImage LiteralPicture(const QString& text)
+QImage LiteralPicture(const QString& text, int textFlags = 0)
 {
     Panel panel;
     panel.resize(200, 25);
@@ -241,7 +242,7 @@ QImage LiteralPicture(const QString& text)
     QPainter painter(&image);
     painter.setFont(panel.font());
     painter.setPen(panel.palette().buttonText().color());
-    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.drawText(QRect(1, 1, 198, 23), Qt::AlignCenter | Qt::TextSingleLine | textFlags, text);
     return image;
 }
 
@@ -278,5 +279,61 @@ TEST_F(MainWindowTest, APanelCutsALongCaptionAtBothEdgesAndKeepsItsBevel)
     };
     EXPECT_TRUE(inkInColumn(1));
     EXPECT_TRUE(inkInColumn(39));
+}
+
+TEST_F(MainWindowTest, APanelShowsTheMiddleOfAHugeCaptionAsOfAShortOneTooWideForIt)
+{
+    // Four million characters on each side of the middle: wider than a text engine can
+    // measure (about 33 million pixels). Sides of "&&", each drawn as one "&", and
+    // middles of one to three characters put the cut on either side of a "&".
+    const struct {
+        QString side;
+        QString middle;
+    } captions[] = {{"x", "Mid"}, {"&&", "M"}, {"&&", "Mi"}, {"&&", "Mid"}, {"&&", "&Mid"}};
+    for (const auto& caption : captions) {
+        SCOPED_TRACE((caption.side + caption.middle).toStdString());
+        const auto sides = [&](qsizetype characters) { return caption.side.repeated(characters / caption.side.size()); };
+        EXPECT_EQ(PanelPicture(sides(4'000'000) + caption.middle + sides(4'000'000)),
+                  LiteralPicture(sides(200) + caption.middle + sides(200), Qt::TextShowMnemonic));
+    }
+}
+
+TEST_F(MainWindowTest, AfterTheLastStepNoElementIsFocusedAndTabStartsAgainAtQuit)
+{
+    writeStepFile(FullPassStepFile());
+    TMain& main = show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    walkTo(13);
+    main.BT_next->setFocus();
+    QTest::keyClick(main.BT_next, Qt::Key_Return);
+    ASSERT_EQ(main.Panel1->caption(), "14");
+    ASSERT_FALSE(main.BT_next->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    const QStringList lines = description();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_X})
+        QTest::keyClick(&main, key); // where keys go while no element has the focus
+    EXPECT_EQ(description(), lines);
+    EXPECT_TRUE(main.isVisible());
+    QTest::keyClick(&main, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), main.BitBtn1);
+}
+
+TEST_F(MainWindowTest, UndoTakesBackTheUsersTypingButNeverTheStepText)
+{
+    writeStepFile("#1\r\nFirst\r\none\r\n\r\nthree\r\n#2\r\nSecond\r\nfour\r\n\r\nsix\r\n#3\r\n");
+    TMain& main = show();
+    clickNext();
+    const QStringList step{"four", "", "six"};
+    ASSERT_EQ(description(), step);
+    main.Memo1->setFocus();
+    QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "neither step 2's lines nor step 1's come back";
+    main.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(main.Memo1, QStringLiteral(" typed"));
+    ASSERT_EQ(description().last(), QStringLiteral("six typed"));
+    for (int undo = 0; undo < 2; ++undo)
+        QTest::keyClick(main.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(description(), step) << "the typing is undone, the step text stays";
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/SimWindowFixture.h"
 #include "ui/Panel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +17,34 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 QString HexText(std::uint8_t value)
 {
     return QString::asprintf("0x%02X", value);
+}
+
+std::vector<std::string> ChildNames(QAccessibleInterface* element)
+{
+    std::vector<std::string> names;
+    for (int index = 0; index < element->childCount(); ++index)
+        names.push_back(element->child(index)->text(QAccessible::Name).toStdString());
+    return names;
+}
+
+// Every element under root with its parent, as a screen reader walks the tree.
+void WalkElements(QAccessibleInterface* root,
+                  const std::function<void(QAccessibleInterface*, QAccessibleInterface*)>& visit)
+{
+    for (int index = 0; index < root->childCount(); ++index) {
+        QAccessibleInterface* child = root->child(index);
+        visit(child, root);
+        WalkElements(child, visit);
+    }
 }
 
 class ProgrammerWindowTest : public SimWindowFixture {
@@ -136,6 +159,57 @@ TEST_F(ProgrammerWindowTest, ADelayThatReturnsEarlyIsCountedAndMarked)
     nextStep();
     EXPECT_EQ(programmer.timing().lastTransfer()->shortfalls(), 0);
     EXPECT_EQ(programmer.timing().shortfalls(), counted);
+}
+
+TEST_F(ProgrammerWindowTest, ScreenReadersReadTheConnectorAPinALine)
+{
+    show();
+    device.show();
+    nextStep();
+    QAccessibleInterface* connector = QAccessible::queryAccessibleInterface(device.connector);
+    const std::vector<std::string> atStepTwo{
+        "pin 1, STROBE, out, low",  "pin 2, D0, out, low",        "pin 3, D1, out, low",
+        "pin 4, D2, out, low",      "pin 5, D3, out, low",        "pin 6, D4, out, high",
+        "pin 7, D5, out, high",     "pin 8, D6, out, high",       "pin 9, D7, out, high",
+        "pin 10, ACK, in, low",     "pin 11, BUSY, in, high",     "pin 12, PAPER END, in, low",
+        "pin 13, SELECT, in, high", "pin 14, AUTOFEED, out, low", "pin 15, ERROR, in, high",
+        "pin 16, INIT, out, high",  "pin 17, SELECT IN, out, low",
+    };
+    EXPECT_EQ(ChildNames(connector), atStepTwo);
+    for (int index = 0; index < connector->childCount(); ++index) {
+        QAccessibleInterface* row = connector->child(index);
+        EXPECT_EQ(row->role(), QAccessible::StaticText) << "a lamp is no anonymous filler";
+        EXPECT_EQ(connector->indexOfChild(row), index);
+        EXPECT_EQ(row->parent()->object(), device.connector);
+    }
+    nextStep();
+    const std::vector<std::string> dataPinsAtStepThree{
+        "pin 2, D0, out, high", "pin 3, D1, out, high", "pin 4, D2, out, high", "pin 5, D3, out, high",
+        "pin 6, D4, out, low",  "pin 7, D5, out, low",  "pin 8, D6, out, low",  "pin 9, D7, out, low",
+    };
+    const std::vector<std::string> rows = ChildNames(connector);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 9), dataPinsAtStepThree)
+        << "the rows follow the levels";
+}
+
+TEST_F(ProgrammerWindowTest, NoCellIsNamedAfterTheGroupAroundIt)
+{
+    show();
+    device.show();
+    // Before any transfer the timing rows stand empty; a shift fills some of them.
+    for (const int step : {1, 5}) {
+        SCOPED_TRACE(step);
+        walkTo(step);
+        QCoreApplication::processEvents();
+        const auto name = [](QAccessibleInterface* element) { return element->text(QAccessible::Name).toStdString(); };
+        WalkElements(QAccessible::queryAccessibleInterface(&device),
+                     [&name](QAccessibleInterface* element, QAccessibleInterface* parent) {
+                         if (parent->role() == QAccessible::Grouping) {
+                             EXPECT_NE(name(element), name(parent));
+                         }
+                     });
+    }
 }
 
 class TraceSaveTest : public SimWindowFixture {

@@ -3,11 +3,14 @@
 #include "hardware/Fault.h"
 #include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
+#include "ui/Announcer.h"
 #include "ui/BitBtn.h"
+#include "ui/DescriptionLayout.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
 #include "ui/Info.h"
+#include "ui/MenuBarKeys.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
@@ -46,6 +50,18 @@ Element* Place(Element* element, const char* name, int left, int top, int width,
     element->setGeometry(left, top, width, height);
     element->setFont(font);
     return Named(element, name);
+}
+
+// The description box, its text laid out by a DescriptionLayout, which picks the wrap
+// of each line itself; the box's own wrap mode is the one that layout asks for.
+QPlainTextEdit* DescriptionBox(QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(parent);
+    auto* text = new QTextDocument(box);
+    text->setDocumentLayout(new DescriptionLayout(text));
+    box->setDocument(text);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    return box;
 }
 } // namespace
 
@@ -93,7 +109,7 @@ void TMain::buildElements()
     BT_next->setPictures(DartPicture(), DisabledDartPicture());
     Panel2 = Place(new Panel(client), "Panel2", 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
     SetTextColour(Panel2, Maroon);
-    Memo1 = Place(new QPlainTextEdit(client), "Memo1", 8, 72, 481, 281, font());
+    Memo1 = Place(DescriptionBox(client), "Memo1", 8, 72, 481, 281, font());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -110,6 +126,8 @@ void TMain::buildElements()
     Panel1->setAccessibleDescription(QStringLiteral("Step number"));
     Panel2->setAccessibleDescription(QStringLiteral("Step title"));
     P_result->setAccessibleDescription(QStringLiteral("Result"));
+    Memo1->setAccessibleName(QStringLiteral("Step description"));
+    StepAnnouncer = Named(new Announcer(client), "StepAnnouncer");
 
     for (BitBtn* button : {BitBtn1, BT_next}) {
         button->setAutoDefault(true);
@@ -140,6 +158,7 @@ void TMain::buildMenu()
     LPT11->setChecked(true);
     About1 = Named(MainMenu1->addAction(QStringLiteral("About")), "About1");
     ende = Named(MainMenu1->addAction(QStringLiteral("Quit")), "ende");
+    EnableMenuBarKeys(*MainMenu1);
 }
 
 void TMain::connectHandlers()
@@ -194,6 +213,7 @@ void TMain::FormClose()
 void TMain::BT_nextClick()
 {
     NextStep(*this);
+    StepAnnouncer->announce(QStringLiteral("Step %1: %2").arg(Panel1->shownCaption(), Panel2->shownCaption()));
 }
 
 void TMain::LPT11Click()
@@ -261,12 +281,18 @@ void TMain::clearDescription()
 
 void TMain::appendDescription(const QString& line)
 {
-    // Block by block: appendPlainText would drop empty lines at the top.
-    QTextCursor end(Memo1->document());
+    // Block by block: appendPlainText would drop empty lines at the top. The lines are
+    // the program's, not edits of the user's, so they stay off the undo stack (Ctrl+Z
+    // never takes the step text away), as QPlainTextEdit::setPlainText keeps its text off.
+    QTextDocument* document = Memo1->document();
+    const bool undoWasOn = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document);
     end.movePosition(QTextCursor::End);
     if (descriptionLines > 0)
         end.insertBlock();
     end.insertText(line);
+    document->setUndoRedoEnabled(undoWasOn);
     ++descriptionLines;
 }
 
@@ -287,6 +313,11 @@ void TMain::setResultLabelVisible(bool visible)
 
 void TMain::setNextEnabled(bool enabled)
 {
+    // Qt hands the focus of a widget it disables on to the next one in the tab order,
+    // here the description box, where Enter or Space would edit the text. Take the
+    // focus off Next first: then no element has it, and Tab starts again at Quit.
+    if (!enabled && focusWidget() == BT_next)
+        BT_next->clearFocus();
     BT_next->setEnabled(enabled);
 }
 

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class Announcer;
 class Panel;
 class TAboutBox;
 class QAction;
@@ -42,6 +43,8 @@ public:
     QAction* LPT41;
     QAction* About1;
     QAction* ende;
+    // Tells screen readers the step that Next brought up.
+    Announcer* StepAnnouncer;
 
     // SequenceView
     void setStepNumber(const QString& caption) override;

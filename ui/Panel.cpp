@@ -19,6 +19,28 @@ void DrawBevel(QPainter& painter, const QRect& area, Panel::Bevel bevel, const Q
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
 }
+
+// The part of a caption that can show in a width of that many pixels, centred and
+// cut at both edges. A caption of more characters than twice the width loses the same
+// number of characters at both ends, down to twice the width: each half left holds as
+// many characters as the width has pixels, which fill half the width even where every
+// two are a "&&" drawn as one "&" (a character is a pixel wide at the least). A cut
+// that would part a "&" from the character it marks (after an odd run of "&") starts
+// after that character. So the layout of a caption takes time and memory independent
+// of its length; laid out whole, a caption of millions of characters is wider than
+// the text engine can measure and comes out garbled.
+QString ShowablePart(const QString& caption, int width)
+{
+    const qsizetype kept = 2 * qsizetype(qMax(width, 1));
+    if (caption.size() <= kept)
+        return caption;
+    qsizetype cut = (caption.size() - kept) / 2;
+    qsizetype marks = 0;
+    while (marks < cut && caption[cut - 1 - marks] == QLatin1Char('&'))
+        ++marks;
+    cut += marks % 2;
+    return caption.mid(cut, caption.size() - 2 * cut);
+}
 } // namespace
 
 Panel::Panel(QWidget* parent) : QWidget(parent)
@@ -69,5 +91,6 @@ void Panel::paintEvent(QPaintEvent*)
     }
     painter.setPen(palette().buttonText().color());
     // drawText clips to the rectangle: a long caption is cut at both edges.
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     ShowablePart(text, inside.width()));
 }

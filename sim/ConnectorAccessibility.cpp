@@ -1,0 +1,57 @@
+#include "sim/ConnectorAccessibility.h"
+
+#include "sim/ConnectorView.h"
+#include "sim/LevelLamp.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace {
+class ConnectorAccessible final : public QAccessibleWidget {
+public:
+    explicit ConnectorAccessible(ConnectorView* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return view().title();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return static_cast<int>(view().lamps.size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(view().lamps[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* element) const override
+    {
+        const auto& lamps = view().lamps;
+        const auto found = std::find(lamps.begin(), lamps.end(), element ? element->object() : nullptr);
+        return found == lamps.end() ? -1 : static_cast<int>(found - lamps.begin());
+    }
+
+private:
+    const ConnectorView& view() const { return *static_cast<const ConnectorView*>(widget()); }
+};
+
+QAccessibleInterface* CreateConnectorAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(ConnectorView::staticMetaObject.className()))
+        return new ConnectorAccessible(static_cast<ConnectorView*>(object));
+    if (className == QLatin1String(LevelLamp::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+} // namespace
+
+void InstallConnectorAccessibility()
+{
+    QAccessible::installFactory(&CreateConnectorAccessible); // Qt keeps each factory once
+}

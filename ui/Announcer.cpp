@@ -1,0 +1,30 @@
+#include "ui/Announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+QAccessibleInterface* CreateAnnouncerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+} // namespace
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    QAccessible::installFactory(&CreateAnnouncerAccessible); // Qt keeps each factory once
+    resize(0, 0);
+    // Not shown with its window: an empty notification would be one more thing to read.
+    hide();
+}
+
+void Announcer::announce(const QString& message)
+{
+    // Qt 6.4's AT-SPI bridge passes on no announcement or alert event (an
+    // announcement event comes with Qt 6.8); a notification that becomes showing is
+    // what screen readers read out unasked, whatever has the focus.
+    hide();
+    setAccessibleName(message);
+    show();
+}
