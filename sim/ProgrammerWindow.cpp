@@ -11,11 +11,17 @@
 #include "ui/FaultReport.h"
 #include "ui/Hauptunit.h"
 #include "ui/MenuBarKeys.h"
+#include "ui/WindowFrame.h"
+#include "ui/WindowPlacement.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
 
 namespace {
+// Between the main window's frame and this window's.
+constexpr int FrameGap = 16;
+
 QString PortCaption(std::uint16_t base)
 {
     const PortRow* row = FindPortRow(PortTable(), base);
@@ -27,12 +33,38 @@ ProgrammerWindow::ProgrammerWindow(SimulatedProgrammer& programmer, QWidget* par
     : QMainWindow(parent), programmer(programmer)
 {
     setWindowTitle(QStringLiteral("Simulated programmer"));
-    // Only the main window's close ends the program.
+    // The main window's close ends the program, whether this window is up or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildMenu();
     buildViews();
     programmer.setChangeListener([this] { refreshLater(); });
     refresh();
+    // Sized now, not as it is shown: its frame is placed before then. The timing view
+    // keeps room for its widest rows, so this is the size the window keeps.
+    ensurePolished();
+    resize(sizeHint());
+}
+
+void ProgrammerWindow::showBeside(QWidget& main)
+{
+    const WindowFrame mainFrame(main);
+    WindowFrame frame(*this);
+    frame.moveTo(CompanionFrame(mainFrame.rect(), frame.rect().size(), mainFrame.availableArea(), FrameGap).topLeft());
+    // Closing this window ends velmora-sim, through the main window's own close once
+    // this one has gone: the two windows are one program, and once this one were
+    // closed nothing could bring it back (the main window's menu is the product's,
+    // with no item for it), leaving Velmora on a simulated port that no one can see
+    // or set.
+    connect(this, &ProgrammerWindow::closed, &main, &QWidget::close,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    show();
+}
+
+void ProgrammerWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 ProgrammerWindow::~ProgrammerWindow()

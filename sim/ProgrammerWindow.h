@@ -26,12 +26,24 @@ public:
     // begins, at that moment (a direct connection, for the life of this window).
     void followSteps(const TMain& main);
 
+    // Shows the window right of the main window where there is room, else below it,
+    // else over its right part, its frame always inside the screen's available area;
+    // closing it then closes the main window, which ends the simulator.
+    void showBeside(QWidget& main);
+
     ConnectorView* connector;
     ChainView* upperChain;
     ChainView* lowerChain;
     StatusPinsView* statusPins;
     TimingView* timing;
     QAction* saveTrace;
+
+signals:
+    // The window has been closed, from its frame or by close().
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildViews();

@@ -24,11 +24,34 @@ QString TransferName(TransferKind kind)
     return {};
 }
 
+// What the view keeps room for from the start: two-digit counts of a transfer's waits,
+// a shortest wait of four-digit steps (up to 7.4 ms), five-digit counts since the
+// start; and as many rows as a transfer shows at the most (a shift's five kinds of
+// wait, the first five rules; a status read has three).
+constexpr int WidestCount = 88;
+constexpr int WidestTotal = 88888;
+constexpr auto WidestLength = std::chrono::microseconds(7450);
+constexpr std::size_t MostRowsShown = 5;
+
 QString LengthText(std::chrono::nanoseconds length)
 {
     return QStringLiteral("%1 steps (%2 µs)")
         .arg(CountStepsIn(length), 0, 'f', 1)
         .arg(static_cast<double>(length.count()) / 1000.0, 0, 'f', 1);
+}
+
+QString TransferText(TransferKind kind, std::size_t waits, int shortfalls, bool complete)
+{
+    return QStringLiteral("%1: %2 waits, %3 short%4")
+        .arg(TransferName(kind))
+        .arg(waits)
+        .arg(shortfalls)
+        .arg(complete ? QString() : QStringLiteral(" (in progress)"));
+}
+
+QString TotalText(int measured, int shortfalls)
+{
+    return QStringLiteral("Since the start: %1 waits measured, %2 short").arg(measured).arg(shortfalls);
 }
 } // namespace
 
@@ -57,21 +80,37 @@ TimingView::TimingView(const QString& title, QWidget* parent) : QGroupBox(title,
     }
     grid->addWidget(totalText, static_cast<int>(rows.size()) + 2, 0, 1, 5);
     grid->setRowStretch(static_cast<int>(rows.size()) + 3, 1);
+    reserveWidestRows();
+}
+
+// Takes as its least size the one it has with its texts at their widest and its rows
+// marked short: as wide as the widest row, as high as the most rows a transfer shows.
+// The view then keeps one size as transfers show and hide rows.
+void TimingView::reserveWidestRows()
+{
+    const QString noTransfer = transferText->text();
+    transferText->setText(TransferText(TransferKind::UpperShift, WidestCount, WidestCount, false));
+    totalText->setText(TotalText(WidestTotal, WidestTotal));
+    for (Row& row : rows)
+        showCounts(row, WidestCount, WidestLength, WidestCount);
+    ensurePolished();
+    const int width = sizeHint().width();
+    for (std::size_t index = MostRowsShown; index < rows.size(); ++index)
+        showCounts(rows[index], 0, {}, 0);
+    setMinimumSize(width, sizeHint().height());
+    for (Row& row : rows)
+        showCounts(row, 0, {}, 0);
+    transferText->setText(noTransfer);
+    totalText->clear();
 }
 
 void TimingView::showTiming(const TimingWatch& watch)
 {
-    totalText->setText(QStringLiteral("Since the start: %1 waits measured, %2 short")
-                           .arg(watch.measuredWaits())
-                           .arg(watch.shortfalls()));
+    totalText->setText(TotalText(watch.measuredWaits(), watch.shortfalls()));
     if (!watch.lastTransfer())
         return;
     const TransferTiming& transfer = *watch.lastTransfer();
-    transferText->setText(QStringLiteral("%1: %2 waits, %3 short%4")
-                              .arg(TransferName(transfer.kind))
-                              .arg(transfer.waits.size())
-                              .arg(transfer.shortfalls())
-                              .arg(transfer.complete ? QString() : QStringLiteral(" (in progress)")));
+    transferText->setText(TransferText(transfer.kind, transfer.waits.size(), transfer.shortfalls(), transfer.complete));
     for (std::size_t index = 0; index < rows.size(); ++index)
         showRow(rows[index], WaitRules[index], transfer);
 }
@@ -88,6 +127,11 @@ void TimingView::showRow(Row& row, const WaitRule& rule, const TransferTiming& t
         shortfalls += wait.shortfall ? 1 : 0;
         shortest = std::min(shortest, wait.length);
     }
+    showCounts(row, count, shortest, shortfalls);
+}
+
+void TimingView::showCounts(Row& row, int count, std::chrono::nanoseconds shortest, int shortfalls)
+{
     for (QLabel* label : row.labels())
         label->setVisible(count > 0);
     if (count == 0)

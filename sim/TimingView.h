@@ -33,5 +33,9 @@ public:
     QLabel* totalText;
 
 private:
+    void reserveWidestRows();
     void showRow(Row& row, const WaitRule& rule, const TransferTiming& transfer);
+    // Shows the row with the count of its waits, the shortest and how many fell short;
+    // hides it for none.
+    static void showCounts(Row& row, int count, std::chrono::nanoseconds shortest, int shortfalls);
 };

@@ -12,14 +12,6 @@
 
 #include <memory>
 
-namespace {
-// Right of the main window, tops level.
-void PlaceBeside(QWidget& window, const QWidget& main)
-{
-    window.move(main.frameGeometry().right() + 16, main.frameGeometry().top());
-}
-} // namespace
-
 // Velmora on a simulated port with the programmer device on LPT1, and the device's
 // own window beside the main window.
 int main(int, char* argv[])
@@ -37,7 +29,6 @@ int main(int, char* argv[])
         QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_SIM_DESKTOP_ID));
         device = std::make_unique<ProgrammerWindow>(programmer);
         device->followSteps(main);
-        PlaceBeside(*device, main);
-        device->show();
+        device->showBeside(main);
     });
 }

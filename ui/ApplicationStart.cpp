@@ -41,6 +41,8 @@ int RunApplication(QApplication& application, const PortRows& rows, const Beside
     TMain Main(rows);
     TAboutBox AboutBox(&Main);
     Main.setAboutBox(AboutBox);
+    // Placed before the windows beside it, which go by where it is.
+    Main.placeOnScreen();
     if (beside)
         beside(Main);
     Main.show();

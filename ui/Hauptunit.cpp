@@ -14,6 +14,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
+#include "ui/WindowFrame.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +33,8 @@ const QColor Navy(0x00, 0x00, 0x80);
 // The client area under the menu bar, as designed.
 constexpr int ClientWidth = 498;
 constexpr int ClientHeight = 436;
+// The frame's top-left corner, as designed.
+constexpr QPoint DesignedTopLeft(316, 115);
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -70,7 +74,21 @@ TMain::TMain(PortRows rows, QWidget* parent) : QMainWindow(parent), portRows(std
     buildElements();
     connectHandlers();
     resize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
-    move(316, 115);
+}
+
+void TMain::placeOnScreen()
+{
+    placed = true;
+    WindowFrame frame(*this);
+    const QRect designed(DesignedTopLeft, frame.rect().size());
+    frame.moveTo(FitInside(designed, frame.availableArea()).topLeft());
+}
+
+void TMain::setVisible(bool visible)
+{
+    if (visible && !placed)
+        placeOnScreen();
+    QMainWindow::setVisible(visible);
 }
 
 void TMain::buildElements()

@@ -64,6 +64,12 @@ public:
     // The about box that the About item shows; the window does not own it.
     void setAboutBox(TAboutBox& box);
 
+    // Puts the frame at its designed place, (316, 115), where it fits the screen's
+    // available area, else moved by the least that makes it fit.
+    void placeOnScreen();
+    // The first show places the window unless placeOnScreen has.
+    void setVisible(bool visible) override;
+
 signals:
     // The sequence begins a step's port work, as stepPortWorkBegins tells; a receiver
     // that needs the moment itself connects directly.
@@ -96,5 +102,6 @@ private:
     std::vector<QAction*> portItems;
     QPointer<TAboutBox> AboutBox;
     bool shownOnce = false;
+    bool placed = false;
     int descriptionLines = 0;
 };

@@ -127,12 +127,8 @@ void TAboutBox::previewKeys()
 
 void TAboutBox::setVisible(bool visible)
 {
-    if (visible) {
-        // With its native window made first, the frame is known where the platform
-        // tells it before the window is mapped.
-        create();
+    if (visible)
         CentreOnScreen(*this);
-    }
     QDialog::setVisible(visible);
 }
 

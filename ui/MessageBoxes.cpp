@@ -11,9 +11,23 @@
 namespace {
 ErrorBoxHandler errorBoxHandler;
 
+// A message box takes its final size in its show event, before it comes up: it is
+// centred then.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
 void ShowModalErrorBox(const QString& caption, const QString& text, const QString& details)
 {
-    QMessageBox box(QMessageBox::Critical, caption, WithLfLineBreaks(text), QMessageBox::NoButton);
+    CentredMessageBox box(QMessageBox::Critical, caption, WithLfLineBreaks(text), QMessageBox::NoButton);
     box.setTextFormat(Qt::PlainText);
     // The details name files and programs of the system: shown as they stand, never as
     // rich text (which would also follow links).
@@ -21,9 +35,6 @@ void ShowModalErrorBox(const QString& caption, const QString& text, const QStrin
         box.setInformativeText(Qt::convertFromPlainText(details));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
-    // The box takes its final size as it is shown: centre it then.
-    box.show();
-    CentreOnScreen(box);
     box.exec();
 }
 } // namespace

@@ -1,15 +1,11 @@
 #include "ui/ScreenCentre.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include "ui/WindowFrame.h"
 
 void CentreOnScreen(QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    WindowFrame frame(window);
+    QRect centred = frame.rect();
+    centred.moveCenter(frame.availableArea().center());
+    frame.moveTo(centred.topLeft());
 }

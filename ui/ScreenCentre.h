@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Moves a top-level window so that its frame is centred on the primary screen's
-// available area.
+// Moves a top-level window so that its frame is centred on its screen's available
+// area, the frame known before the window first comes up.
 void CentreOnScreen(QWidget& window);
