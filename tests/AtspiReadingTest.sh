@@ -5,6 +5,8 @@
 # Usage: AtspiReadingTest.sh VELMORA_SIM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=support/SimOnX11.sh
+source "$here/support/SimOnX11.sh"
 sim=$1
 skip() {
   echo "skipped: $1 is not installed"
@@ -20,27 +22,19 @@ python=/usr/bin/python3
   skip "Atspi for Python (python3-gi, gir1.2-atspi-2.0)"
 
 work=$(mktemp -d)
-xvfb=
+x_server=
 cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "$x_server" ] || kill "$x_server" 2>/dev/null || true
   wait
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A display number that no other server uses, told by the server itself.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb told no display within 10 s"; exit 1; }
+start_x_server 1600x900 "$work"
 
 # The buses, their sockets and the programs' settings stay in the work folder; nothing
 # of the caller's desktop session reaches the test.
 mkdir -m 700 "$work/home" "$work/runtime" "$work/steps"
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
 timeout 60 dbus-run-session -- "$python" "$here/AtspiReading.py" "$sim" "$work/steps"

@@ -10,6 +10,7 @@
 // strace, and dbus-launch with the machine's id (which the dbus-daemon package makes),
 // without which libdbus could not autolaunch a bus and the check could not fail.
 #include "tests/support/FileAccessTrace.h"
+#include "tests/support/Polling.h"
 #include "tests/support/Strace.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/support/TracedProgram.h"
@@ -128,10 +129,24 @@ protected:
     QString startSimulatorAtSaveDialog()
     {
         start(VELMORA_SIM_PATH);
-        simulatorMain = WaitForWindow(QStringLiteral("^Velmora$"), WindowBound);
-        const QString device = WaitForWindow(QStringLiteral("^Simulated programmer$"), WindowBound);
+        simulatorMain = waitForWindow(QStringLiteral("^Velmora$"));
+        const QString device = waitForWindow(QStringLiteral("^Simulated programmer$"));
         Xdotool({"mousemove", "--window", device, "20", "8", "click", "1", "key", "Down", "Return"});
-        return WaitForWindow(QStringLiteral("^Save trace$"), WindowBound);
+        return waitForWindow(QStringLiteral("^Save trace$"));
+    }
+
+    // The window of the program that bears the name; when none comes up, what the
+    // program and the X server printed and whether the program still runs are part of
+    // the failure.
+    QString waitForWindow(const QString& name)
+    {
+        try {
+            return WaitForWindow(name, WindowBound);
+        } catch (const std::runtime_error& failure) {
+            throw std::runtime_error(std::string(failure.what()) + (traced->programRunning() ? " (still running)" : " (ended)")
+                                     + "; the program's output:\n" + traced->output().toStdString()
+                                     + "the X server's output:\n" + display.printed().toStdString());
+        }
     }
 
     // Once the save dialog has gone, Quit (which has the focus at the start) ends
@@ -186,7 +201,7 @@ protected:
         return entries;
     }
 
-    const VirtualDisplay display{ServerBound};
+    VirtualDisplay display{ServerBound};
     TempWorkDir workDir;
     const QString root = QDir(workDir.path()).canonicalPath(); // symbolic links resolved
     const QString home = root + QStringLiteral("/home");
@@ -195,12 +210,24 @@ protected:
     QString simulatorMain;
 };
 
+// Without a port, velmora starts with its refusal box; once that is closed (Return:
+// its button has the focus), Quit, which has the focus in the main window, ends it.
 TEST_F(BareDisplayTest, VelmoraStartsWithoutABusAndWritesNothing)
 {
     TracedProgram& program = start(VELMORA_PATH);
-    WaitForWindow(QStringLiteral("^Velmora$"), WindowBound);
-    program.terminate();
-    ASSERT_TRUE(program.waitForProgramEnd(EndBound)) << "velmora did not end on SIGTERM";
+    const QString refusal = waitForWindow(QStringLiteral("^Velmora$"));
+    Xdotool({"windowfocus", "--sync", refusal, "key", "Return"});
+    QString mainWindow;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QStringList shown = FindWindows(QStringLiteral("^Velmora$"), true);
+            mainWindow = shown.value(shown.indexOf(refusal) == 0 ? 1 : 0);
+            return !mainWindow.isEmpty() && mainWindow != refusal;
+        },
+        WindowBound))
+        << "the main window did not come up once the refusal box was closed";
+    Xdotool({"windowfocus", "--sync", mainWindow, "key", "space"});
+    ASSERT_TRUE(program.waitForProgramEnd(EndBound)) << "velmora did not end on Quit";
     expectNoBusAndNothingWritten();
 }
 

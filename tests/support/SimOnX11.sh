@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shell functions that run velmora-sim on a virtual X screen (Xvfb) under the openbox
 # window manager and walk it with the keyboard; sourced by
-# tests/WindowPlacementXvfbTest.sh and scripts/screenshot-sim. Every wait is bounded:
+# tests/WindowPlacementXvfbTest.sh, tests/AtspiReadingTest.sh and scripts/screenshot-sim. Every wait is bounded:
 # it fails with a message once its time is up.
 # They set x_server, window_manager and sim (process ids), DISPLAY, main and device
 # (window ids), and shown (what the main window showed last). stop_all ends what they
@@ -25,26 +25,34 @@ await() {
 # Whether the process is still running.
 runs() { kill -0 "$1" 2>/dev/null; }
 
-# Whether FILE holds the display number that Xvfb writes once it takes connections;
-# ends the script if Xvfb has ended instead.
-has_display_number() {
-  if ! runs "$x_server"; then
-    echo "Xvfb ended before it took connections:" >&2
-    cat "$2" >&2
-    exit 1
-  fi
-  grep -qx '[0-9][0-9]*' "$1" 2>/dev/null
-}
+# Whether the server has settled: it wrote its display number into FILE (it takes
+# connections) or it has ended (the number was in use).
+x_server_settled() { grep -qx '[0-9][0-9]*' "$1" 2>/dev/null || ! runs "$x_server"; }
 
-# start_x_server WIDTHxHEIGHT FOLDER: starts Xvfb with one screen of that size on a
-# display number that no other server uses (told by the server itself), its log in
-# FOLDER, and points DISPLAY at it once it takes connections.
+# start_x_server WIDTHxHEIGHT FOLDER: starts Xvfb with one screen of that size, its log
+# in FOLDER, and points DISPLAY at it once it takes connections. The display number is
+# drawn at random from a range above those that servers started without one take (the
+# lowest free), so that a server another test is just ending cannot remove the socket
+# of a new one that took its number; a number in use is drawn again. The server does
+# not reset when its last client leaves, so that a client coming meanwhile finds it.
 start_x_server() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$2/display" >"$2/xvfb.log" 2>&1 &
-  x_server=$!
-  await 10 "Xvfb's display number" has_display_number "$2/display" "$2/xvfb.log"
-  DISPLAY=:$(cat "$2/display")
-  export DISPLAY
+  local try
+  for try in $(seq 10); do
+    : >"$2/display"
+    Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 "$1x24" -noreset -nolisten tcp \
+      3>"$2/display" >"$2/xvfb.log" 2>&1 &
+    x_server=$!
+    await 10 "Xvfb's display number" x_server_settled "$2/display" || return 1
+    if grep -qx '[0-9][0-9]*' "$2/display"; then
+      DISPLAY=:$(cat "$2/display")
+      export DISPLAY
+      return 0
+    fi
+    wait "$x_server" || true
+  done
+  echo "Xvfb found no free display number in $try tries:" >&2
+  cat "$2/xvfb.log" >&2
+  return 1
 }
 
 has_work_area() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '; }

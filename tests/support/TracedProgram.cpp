@@ -44,6 +44,13 @@ qint64 TracerOf(qint64 pid)
     return tracer.match(QString::fromLatin1(ProcFile(pid, "status"))).captured(1).toLongLong();
 }
 
+// Whether the id is a process's own and not that of one of its further threads.
+bool LeadsItsProcess(qint64 pid)
+{
+    static const QRegularExpression group(QStringLiteral(R"((?:^|\n)Tgid:\s*(\d+))"));
+    return group.match(QString::fromLatin1(ProcFile(pid, "status"))).captured(1).toLongLong() == pid;
+}
+
 QString CommandLine(qint64 pid)
 {
     return QString::fromLocal8Bit(ProcFile(pid, "cmdline").replace('\0', ' ').trimmed());
@@ -90,11 +97,6 @@ bool TracedProgram::programRunning() const
     return Running(program);
 }
 
-void TracedProgram::terminate() const
-{
-    ::kill(static_cast<pid_t>(program), SIGTERM);
-}
-
 bool TracedProgram::waitForProgramEnd(std::chrono::milliseconds bound) const
 {
     return WaitUntil([this] { return !programRunning(); }, bound);
@@ -104,7 +106,12 @@ QStringList TracedProgram::endLeftBehind(std::chrono::milliseconds bound)
 {
     if (strace.state() == QProcess::NotRunning || strace.waitForFinished(static_cast<int>(bound.count())))
         return {};
-    const QStringList left = tracedRunning();
+    // The ended program's own threads may still be on their way out under strace;
+    // what was left behind are processes.
+    QStringList left;
+    for (const QString& process : tracedRunning())
+        if (LeadsItsProcess(process.section(QLatin1Char(' '), 0, 0).toLongLong()))
+            left << process;
     killTraced();
     strace.waitForFinished(5000);
     return left;

@@ -19,13 +19,14 @@ public:
     TracedProgram(const TracedProgram&) = delete;
     TracedProgram& operator=(const TracedProgram&) = delete;
 
-    // Asks the program to end (SIGTERM).
-    void terminate() const;
+    // Whether the program still runs.
+    bool programRunning() const;
     // Waits for the program to end; whether it did within the bound.
     bool waitForProgramEnd(std::chrono::milliseconds bound) const;
     // Waits for every process of the trace to end (the program and whatever it
     // started, which strace follows); kills those still running after the bound and
-    // returns their command lines.
+    // returns the command lines of the processes among them (the ended program's own
+    // threads, which may still be on their way out, are not a process left behind).
     QStringList endLeftBehind(std::chrono::milliseconds bound);
     // The lines of the trace, every process's.
     QStringList traceLines() const;
@@ -33,7 +34,6 @@ public:
     QString output() const;
 
 private:
-    bool programRunning() const;
     QStringList tracedRunning() const;
     void killTraced() const;
     QString outputFile() const;
