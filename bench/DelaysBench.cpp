@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two delays on the substitute count, in count steps of time; a delay of span S
 // should last more than S - 1 and about S steps. Beside them the same spans slept
 // with std::this_thread::sleep_for, as a naive port would wait.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window showing long lines of a step file, on the offscreen platform.
 //
 // DescriptionWithOneRun: the time to put a description line holding one run of 0.25,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading step text files of 40-byte lines (1, 10 and 100 MiB) and of empty lines
 // (100 MiB): the time of a load, which should grow linearly with the size (see the
 // BigO line) and should be 1 GB/s or more from the page cache, and the peak memory of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One shift into a chain and one status byte read on the simulated port with the
 // substitute count, as the ratio of the time taken to the count steps of their
 // delays: 25 short and one long (940 steps, 787.8 us) for a shift, five long

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hardware/PortIo.h"
 
 #include "hardware/Fault.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/LineTrace.h"
 
 void LineTrace::record(std::chrono::nanoseconds at, PinLevels levels)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ShiftChainModel.h"
 
 bool Rises(std::uint8_t mask, std::uint8_t before, std::uint8_t after)

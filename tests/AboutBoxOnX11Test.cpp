@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box under a window manager that draws its frame, on X11: run by
 // WindowPlacementXvfbTest.sh on each of its screens, not on the offscreen platform,
 // where no window manager frames a window. Over the main window as the program shows

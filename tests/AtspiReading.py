@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader reads of velmora-sim, asked through AT-SPI as a screen reader
 asks: the description box's name, the result panel's label, the announcement that
 each Next makes, and the connector's rows. Run by AtspiReadingTest.sh, on its own

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader reads of velmora-sim through AT-SPI (tests/AtspiReading.py), on a
 # virtual screen of its own and a session bus of its own, where the accessibility bus
 # starts on demand. Exits 77 (skipped) when a tool it needs is not installed.

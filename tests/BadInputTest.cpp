@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows and reports for step files that are missing, damaged,
 // huge, oddly encoded or not files at all, and that a Next is still answered after
 // each and the window still closes.

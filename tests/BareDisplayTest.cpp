@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora and velmora-sim on an X display without a session bus, as on a kiosk, under
 // ssh -X or on a bare Xvfb: no DBUS_SESSION_BUS_ADDRESS, no XDG_RUNTIME_DIR and a
 // fresh HOME. Watched by strace, neither starts a bus of its own (libdbus would

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ports of PCIe and ExpressCard cards in the port menu, on a stand-in of the
 // kernel's list of ports, with ports that record what the system bus opens.
 #include "hardware/CardPorts.h"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian package with apt-get as a user would, lints it (lintian also
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian package with apt-get as a user would, lints it (no lintian error
+# or warning; lintian also
 # reads the manual pages), validates the desktop entries and the metainfo where they
-# are installed, and launches the installed velmora-sim from its desktop entry on a
+# are installed (the metainfo pedantically), and launches the installed velmora-sim from its desktop entry on a
 # virtual X server: its main window must come up at step 1, looking exactly as
 # the build's own velmora-sim started in data/ does there, and Quit must end it.
 # The package is removed again afterwards unless it was installed before.
@@ -81,8 +84,8 @@ trap clean_up EXIT
 
 failed=0
 check() { "$@" || { echo "failed: $*" >&2; failed=1; }; }
-check lintian --fail-on error "$deb"
+check lintian --fail-on error,warning "$deb"
 check desktop-file-validate "$entries/$id.desktop" "$entries/$id-sim.desktop"
-check appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
+check appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml"
 check xvfb-run -a -s "-screen 0 1280x800x24" "$0" --on-display "$work" "$data" "$build_sim"
 exit "$failed"

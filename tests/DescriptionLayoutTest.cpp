@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the description box wraps long lines of a step file: at the box width, at
 // blanks between words and anywhere inside a run without blanks, the text as loaded.
 #include "tests/support/WindowFixture.h"

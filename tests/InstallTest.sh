@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a prefix that needs quoting in a desktop entry, and checks
 # what the installed files name: each desktop entry's program and the folder it
 # starts in (with text.txt), the icons, the metainfo's entries, the manual pages and

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers as the build has them: hardware/ and sequence/ include nothing from the
 # layers above them or beside them (ui/, sim/, tools/), hardware/ nothing from
 # sequence/, and the Qt-free units no Qt header; the sequence library links no Qt Gui

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session bus is hidden from the libraries exactly where libdbus would autolaunch
 // one: no address, or an empty one, and no user bus at $XDG_RUNTIME_DIR/bus (a
 // socket, not a link to one, of this user). A bus that the session has stays.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window finds a step's text in a sound step file. The files that are
 // missing, damaged or not files at all are the rows of BadInputTest.
 #include "sequence/Sequence.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole passes of the program under strace: they write no file of their own and open
 // nothing but their libraries and resources, text.txt and the port devices. One pass
 // runs on the simulated port, one on the machine's own ports as the program does.

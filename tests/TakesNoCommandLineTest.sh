@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts PROGRAM with an option that Qt would act on: -platform names a platform
 # plugin that does not exist, and Qt would stop at it. The program takes no command
 # line, so it comes up on the platform its environment names (offscreen) all the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's save dialog takes the name in its name field as it stands: quotes are
 // part of the name, a folder's name opens the folder, a leading ~ is the home folder,
 // and only a file that is there by that very name brings the question whether to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole pass of the program without a user, for tests that watch the process from
 // outside: the application start as the program's own, then Next through all 14 steps
 // and the window closed. Error boxes are counted instead of shown.

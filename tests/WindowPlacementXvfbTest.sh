@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows under a real window manager (openbox) on virtual X screens (Xvfb):
 # 1366 x 768 and 1920 x 1080, this one also at QT_SCALE_FACTOR 1.5 and 2. On each:
 # - velmora-sim's main window has its frame at its designed place, 316,115 (in screen

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a 960 x 540 screen (1920 x 1080 at scale 2), where neither window fits where it
 // would go on a large one: both come up with their frames inside the screen, the
 // simulator's window keeps its size through a pass, and closing it closes the main

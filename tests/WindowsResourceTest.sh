@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the Windows resource file with MinGW's windres, as a Windows build links
 # it, and checks what the compiled resource holds: language and code page, the
 # version block with the project's version, and the icon MAINICON.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the step text file: the loader reads them; the lines, each followed by
 // its line end, must make up the text up to its first NUL; lines read backwards or
 // jumping about must be the lines read in order; and ShowStep walks 15 steps over the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shell functions that run velmora-sim on a virtual X screen (Xvfb) under the openbox
 # window manager and walk it with the keyboard; sourced by

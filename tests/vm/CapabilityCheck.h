@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Without CAP_SYS_RAWIO, and before any grant of its ports, the port at 0x3BC (no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port check program of the test machine. It runs as root in a VM with emulated
 // parallel ports at 0x378, 0x278 and 0x3BC and a card's port at 0xD010, drives them
 // through the program's own bus and transfers, and ends with the verdict line

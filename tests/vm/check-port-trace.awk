@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the register accesses that QEMU's emulated parallel ports logged while the
 # port check program ran (trace events parallel_ioport_read/_write, which give the low
 # three bits of the address). Plain POSIX awk.

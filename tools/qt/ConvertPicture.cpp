@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture in another image format, chosen by the output file's suffix, and
 // optionally enlarged to SIZE x SIZE pixels: the build makes the program's .ico icon
 // and its PNG icons for the desktop (32 px and larger) from its XPM this way.

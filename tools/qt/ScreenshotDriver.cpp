@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real main window and about box on a simulated port, for the script that
 // takes the README's screenshots (scripts/screenshots). Start it in the folder that
 // holds text.txt; with --kernel-ports PROC_ROOT, the port menu takes its card rows
