@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Velmora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package with apt-get as a user would, lints it (no lintian error
-# or warning; lintian also
-# reads the manual pages), validates the desktop entries and the metainfo where they
-# are installed (the metainfo pedantically), and launches the installed velmora-sim from its desktop entry on a
-# virtual X server: its main window must come up at step 1, looking exactly as
-# the build's own velmora-sim started in data/ does there, and Quit must end it.
+# or warning; lintian also reads the manual pages), validates the desktop entries and
+# the metainfo (pedantically) where they are installed, and launches the installed
+# velmora-sim from its desktop entry on a virtual X server: its main window must come
+# up at step 1, looking exactly as the build's own velmora-sim started in data/ does
+# there, and Quit must end it.
 # The package is removed again afterwards unless it was installed before.
 # Usage: DebPackageTest.sh PACKAGE.deb BUILD_VELMORA_SIM DATA_DIR
 set -euo pipefail
