@@ -5,7 +5,7 @@
 #include "sim/ConnectorView.h"
 #include "sim/LevelLamp.h"
 
-#include <QAccessibleWidget>
+#include "ui/AccessibleFactory.h"
 
 #include <algorithm>
 
@@ -41,19 +41,15 @@ private:
     const ConnectorView& view() const { return *static_cast<const ConnectorView*>(widget()); }
 };
 
-QAccessibleInterface* CreateConnectorAccessible(const QString& className, QObject* object)
-{
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String(ConnectorView::staticMetaObject.className()))
-        return new ConnectorAccessible(static_cast<ConnectorView*>(object));
-    if (className == QLatin1String(LevelLamp::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-    return nullptr;
-}
+// A lamp is a text element; its view names it with the pin's row.
+class LampAccessible final : public QAccessibleWidget {
+public:
+    explicit LampAccessible(LevelLamp* lamp) : QAccessibleWidget(lamp, QAccessible::StaticText) {}
+};
 } // namespace
 
 void InstallConnectorAccessibility()
 {
-    QAccessible::installFactory(&CreateConnectorAccessible); // Qt keeps each factory once
+    InstallAccessibleOf<ConnectorView, ConnectorAccessible>();
+    InstallAccessibleOf<LevelLamp, LampAccessible>();
 }

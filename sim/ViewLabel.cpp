@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ViewLabel.h"
 
-#include <QAccessibleWidget>
+#include "ui/AccessibleFactory.h"
 
 namespace {
 class ViewLabelAccessible final : public QAccessibleWidget {
@@ -16,17 +16,10 @@ public:
         return QAccessibleWidget::text(kind);
     }
 };
-
-QAccessibleInterface* CreateViewLabelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ViewLabel::staticMetaObject.className()) && object && object->isWidgetType())
-        return new ViewLabelAccessible(static_cast<ViewLabel*>(object));
-    return nullptr;
-}
 } // namespace
 
 ViewLabel::ViewLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
-    QAccessible::installFactory(&CreateViewLabelAccessible); // Qt keeps each factory once
+    InstallAccessibleOf<ViewLabel, ViewLabelAccessible>();
     setTextFormat(Qt::PlainText);
 }

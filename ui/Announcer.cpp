@@ -2,20 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Announcer.h"
 
-#include <QAccessibleWidget>
+#include "ui/AccessibleFactory.h"
 
 namespace {
-QAccessibleInterface* CreateAnnouncerAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
+class AnnouncerAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
 } // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    QAccessible::installFactory(&CreateAnnouncerAccessible); // Qt keeps each factory once
+    InstallAccessibleOf<Announcer, AnnouncerAccessible>();
     resize(0, 0);
     // Not shown with its window: an empty notification would be one more thing to read.
     hide();

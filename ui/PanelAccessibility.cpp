@@ -4,7 +4,7 @@
 
 #include "ui/Panel.h"
 
-#include <QAccessibleWidget>
+#include "ui/AccessibleFactory.h"
 
 namespace {
 class PanelAccessible final : public QAccessibleWidget {
@@ -19,20 +19,9 @@ public:
         return QAccessibleWidget::text(kind);
     }
 };
-
-QAccessibleInterface* CreatePanelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Panel::staticMetaObject.className()) && object && object->isWidgetType())
-        return new PanelAccessible(static_cast<Panel*>(object));
-    return nullptr;
-}
 } // namespace
 
 void InstallPanelAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&CreatePanelAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleOf<Panel, PanelAccessible>();
 }
