@@ -100,8 +100,8 @@ void TimingView::reserveWidestRows()
     for (std::size_t index = MostRowsShown; index < rows.size(); ++index)
         showCounts(rows[index], 0, {}, 0);
     setMinimumSize(width, sizeHint().height());
-    for (Row& row : rows)
-        showCounts(row, 0, {}, 0);
+    for (std::size_t index = 0; index < MostRowsShown; ++index)
+        showCounts(rows[index], 0, {}, 0);
     transferText->setText(noTransfer);
     totalText->clear();
 }
@@ -141,6 +141,9 @@ void TimingView::showCounts(Row& row, int count, std::chrono::nanoseconds shorte
     row.count->setText(QString::number(count));
     row.shortest->setText(LengthText(shortest));
     row.shortfalls->setText(shortfalls ? QStringLiteral("SHORT: %1").arg(shortfalls) : QStringLiteral("none"));
+    // A style sheet set, even the same one, repolishes the label: set only a change.
+    const QString style = shortfalls ? ShortfallStyle : QString();
     for (QLabel* label : {row.name, row.shortest, row.shortfalls})
-        label->setStyleSheet(shortfalls ? ShortfallStyle : QString());
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
 }

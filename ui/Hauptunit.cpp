@@ -209,7 +209,7 @@ void TMain::FormShow()
 void TMain::FormClose()
 {
     FreeStepTexts();
-    QCoreApplication::processEvents();
+    processPendingEvents();
 }
 
 void TMain::BT_nextClick()
