@@ -65,19 +65,6 @@ QStringList MissingTools()
     return missing;
 }
 
-std::string Lines(const QStringList& lines)
-{
-    return lines.join(QLatin1Char('\n')).toStdString();
-}
-
-void SetPermissions(const QString& path, QFileDevice::Permissions permissions)
-{
-    if (!QFile::setPermissions(path, permissions))
-        throw std::runtime_error("cannot set the permissions of " + path.toStdString());
-}
-
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
 // A path as strace -y writes it inside quotes.
 QString AsTraced(QString path)
 {

@@ -34,14 +34,6 @@ struct TracedPass {
     }
 };
 
-void SetPermissions(const QString& path, QFileDevice::Permissions permissions)
-{
-    if (!QFile::setPermissions(path, permissions))
-        throw std::runtime_error("cannot set the permissions of " + path.toStdString());
-}
-
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
 class StraceTest : public ::testing::Test {
 protected:
     StraceTest()
@@ -133,11 +125,6 @@ bool TriedThePorts(const TracedPass& pass)
             return Under(path, QStringLiteral("/proc/sys/dev/parport")) || IsPortDevice(path);
         });
     });
-}
-
-std::string Lines(const QStringList& lines)
-{
-    return lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // The simulated port reads text.txt on every machine; and it leaves the system's

@@ -39,3 +39,8 @@ QStringList TraceLines(const QString& folder)
     }
     return lines;
 }
+
+std::string Lines(const QStringList& lines)
+{
+    return lines.join(QLatin1Char('\n')).toStdString();
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // Running a program under strace, the way the tests that watch a program from outside
 // do it.
 
@@ -21,3 +23,6 @@ void PassSanitizerOptions(QProcessEnvironment& environment);
 
 // The lines of every trace file in the folder.
 QStringList TraceLines(const QString& folder);
+
+// The lines as one text, a line a line: how a check shows what it found.
+std::string Lines(const QStringList& lines);

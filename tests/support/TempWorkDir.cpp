@@ -51,3 +51,9 @@ QByteArray ShippedStepFile()
         throw std::runtime_error("cannot read the shipped text.txt");
     return file.readAll();
 }
+
+void SetPermissions(const QString& path, QFileDevice::Permissions permissions)
+{
+    if (!QFile::setPermissions(path, permissions))
+        throw std::runtime_error("cannot set the permissions of " + path.toStdString());
+}

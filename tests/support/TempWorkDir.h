@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,6 +30,11 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
+
+// Sets the permissions of a file or folder; throws a std::runtime_error when it cannot.
+void SetPermissions(const QString& path, QFileDevice::Permissions permissions);
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // The bytes of a literal, embedded NULs included.
 template <std::size_t N>
