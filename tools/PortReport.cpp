@@ -14,7 +14,8 @@
 #include <vector>
 
 namespace {
-void DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdicts, std::ostream& out)
+// Names the usable rows; whether there is one.
+bool DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdicts, std::ostream& out)
 {
     std::string usable;
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -26,6 +27,7 @@ void DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdi
                "Anweisung\" on each.\n";
     else
         out << "Result: usable in Velmora's Hardware /Portadress menu: " << usable << ".\n";
+    return !usable.empty();
 }
 } // namespace
 
@@ -46,10 +48,5 @@ int ReportPorts(const SystemSources& sources, std::ostream& out)
     out << '\n';
     DescribeOtherPorts(directory, sources.devRoot, out);
     out << '\n';
-    DescribeOutcome(rows, verdicts, out);
-    for (const PortVerdict& verdict : verdicts) {
-        if (verdict.usable())
-            return 0;
-    }
-    return 1;
+    return DescribeOutcome(rows, verdicts, out) ? 0 : 1;
 }
