@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ChainView.h"
 
-#include "sim/ShiftChainModel.h"
-#include "sim/ViewText.h"
+#include "desktop/ViewWidgets.h"
+#include "device/ShiftChainModel.h"
 
 #include <QFontDatabase>
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include "sim/ConnectorView.h"
 #include "sim/LevelLamp.h"
 
-#include "ui/AccessibleFactory.h"
+#include "desktop/AccessibleFactory.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ConnectorView.h"
 
+#include "desktop/ViewWidgets.h"
 #include "sim/ConnectorAccessibility.h"
 #include "sim/LevelLamp.h"
-#include "sim/ViewText.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ProgrammerWindow.h"
 
+#include "desktop/MenuBarKeys.h"
+#include "desktop/WindowFrame.h"
+#include "desktop/WindowPlacement.h"
+#include "device/SimulatedProgrammer.h"
+#include "device/VcdWriter.h"
 #include "hardware/PortTable.h"
 #include "sim/ChainView.h"
 #include "sim/ConnectorView.h"
-#include "sim/SimulatedProgrammer.h"
 #include "sim/StatusPinsView.h"
 #include "sim/TimingView.h"
 #include "sim/TraceFile.h"
-#include "sim/VcdWriter.h"
 #include "ui/FaultReport.h"
 #include "ui/Hauptunit.h"
-#include "ui/MenuBarKeys.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/StatusPinsView.h"
 
-#include "sim/HexByteBox.h"
-#include "sim/SimulatedProgrammer.h"
-#include "sim/ViewText.h"
+#include "desktop/ViewWidgets.h"
+#include "device/SimulatedProgrammer.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/TimingView.h"
 
+#include "desktop/ViewWidgets.h"
 #include "hardware/TimerCount.h"
-#include "sim/ViewText.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sim/TimingWatch.h"
+#include "device/TimingWatch.h"
 
 #include <QGroupBox>
 

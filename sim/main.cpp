@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/SessionBus.h"
+#include "device/SimulatedProgrammer.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
 #include "sim/ProgrammerWindow.h"
-#include "sim/SimulatedProgrammer.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
-#include "ui/SessionBus.h"
 
 #include <QApplication>
 

@@ -2,22 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Hauptunit.h"
 
+#include "desktop/Announcer.h"
+#include "desktop/MenuBarKeys.h"
+#include "desktop/WindowFrame.h"
+#include "desktop/WindowPlacement.h"
 #include "hardware/Fault.h"
 #include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
-#include "ui/Announcer.h"
 #include "ui/BitBtn.h"
 #include "ui/DescriptionLayout.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
 #include "ui/Info.h"
-#include "ui/MenuBarKeys.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
-#include "ui/WindowFrame.h"
-#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

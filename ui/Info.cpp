@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Info.h"
 
+#include "desktop/ScreenCentre.h"
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
 #include "ui/ElementName.h"
 #include "ui/LineBreaks.h"
 #include "ui/Panel.h"
 #include "ui/Pictures.h"
-#include "ui/ScreenCentre.h"
 
 #include <QKeyEvent>
 #include <QLabel>

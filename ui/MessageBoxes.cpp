@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MessageBoxes.h"
 
+#include "desktop/ScreenCentre.h"
 #include "ui/LineBreaks.h"
-#include "ui/ScreenCentre.h"
 
 #include <QMessageBox>
 #include <QTextDocument>

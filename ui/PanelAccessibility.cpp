@@ -4,7 +4,7 @@
 
 #include "ui/Panel.h"
 
-#include "ui/AccessibleFactory.h"
+#include "desktop/AccessibleFactory.h"
 
 namespace {
 class PanelAccessible final : public QAccessibleWidget {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hardware/CardPorts.h"
+#include "desktop/SessionBus.h"
 #include "hardware/InstalledBus.h"
-#include "hardware/ParportDirectory.h"
-#include "hardware/SystemPortBus.h"
+#include "system/CardPorts.h"
+#include "system/ParportDirectory.h"
+#include "system/SystemPortBus.h"
 #include "ui/ApplicationStart.h"
-#include "ui/SessionBus.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 
 #include "hardware/PortBus.h"
 #include "hardware/SimulatedBus.h"
-#include "hardware/SystemPortBus.h"
+#include "system/SystemPortBus.h"
 
 #include <cstdint>
 #include <memory>

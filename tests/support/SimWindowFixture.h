@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "device/SimulatedProgrammer.h"
 #include "hardware/TimerCount.h"
 #include "sim/ProgrammerWindow.h"
-#include "sim/SimulatedProgrammer.h"
 #include "tests/support/WindowFixture.h"
 
 #include <cstdint>

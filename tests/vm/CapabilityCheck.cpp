@@ -6,7 +6,7 @@
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
-#include "hardware/SystemPortBus.h"
+#include "system/SystemPortBus.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/RawIoCapability.h"
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/vm/CardPortCheck.h"
 
-#include "hardware/CardPorts.h"
-#include "hardware/DirectIoPort.h"
 #include "hardware/InstalledBus.h"
-#include "hardware/ParportDirectory.h"
 #include "hardware/PortSet.h"
-#include "hardware/SystemPortBus.h"
+#include "system/CardPorts.h"
+#include "system/DirectIoPort.h"
+#include "system/ParportDirectory.h"
+#include "system/SystemPortBus.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/PortLineChecks.h"
 #include "tests/vm/WaitLimit.h"

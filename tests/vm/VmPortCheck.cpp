@@ -12,14 +12,14 @@
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
 
-#include "hardware/DirectIoPort.h"
 #include "hardware/InstalledBus.h"
-#include "hardware/ParportDirectory.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "hardware/ShiftChains.h"
-#include "hardware/SystemPortBus.h"
+#include "system/DirectIoPort.h"
+#include "system/ParportDirectory.h"
+#include "system/SystemPortBus.h"
 #include "tests/vm/BusyPortCheck.h"
 #include "tests/vm/CapabilityCheck.h"
 #include "tests/vm/CardPortCheck.h"

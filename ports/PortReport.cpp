@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ports/PortReport.h"
+
+#include "system/CardPorts.h"
+#include "system/DirectIoAccess.h"
+#include "system/ParportDirectory.h"
+#include "system/PortDiagnosis.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+std::string RawIoText(const std::optional<bool>& rawIo)
+{
+    if (!rawIo)
+        return "unknown (no CapEff line in the process status)";
+    return *rawIo ? "present" : "missing";
+}
+
+bool InMenu(const KernelPort& port, const PortRows& menu)
+{
+    return port.base && FindPortRow(menu, *port.base);
+}
+
+std::vector<std::filesystem::path> UsbPrinters(const std::filesystem::path& devRoot)
+{
+    std::vector<std::filesystem::path> printers;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(devRoot / "usb", error)) {
+        if (entry.path().filename().string().starts_with("lp"))
+            printers.push_back(entry.path());
+    }
+    std::sort(printers.begin(), printers.end());
+    return printers;
+}
+
+void DescribeKernelPort(const KernelPort& port, std::ostream& out)
+{
+    out << "  parport" << port.number << " (" << port.node.string() << "): ";
+    if (port.base)
+        out << "its base 0x" << HexAddress(*port.base) << " lies beyond the I/O addresses; Velmora cannot reach it\n";
+    else
+        out << "its base address cannot be read; Velmora cannot reach it\n";
+}
+
+void DescribeUsbPrinter(const std::filesystem::path& printer, std::ostream& out)
+{
+    out << "  " << printer.string() << ": a USB printer adapter, without an I/O address; it passes print data "
+        << "only and cannot drive single lines, so Velmora cannot use it\n";
+}
+
+void DescribeNoKernelPort(const ParportDirectory& directory, std::ostream& out)
+{
+    if (!directory.driverLoaded())
+        out << "The kernel lists no parallel port: " << directory.folder().string()
+            << " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n";
+    else
+        out << "The kernel's parallel port driver is loaded but lists no port.\n";
+    out << "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
+           "kernel found at boot; lspci | grep -i parallel shows a parallel port card on the PCI or PCIe bus.\n";
+}
+
+std::string RouteText(const PortRoute& route, std::uint16_t base)
+{
+    if (!route.port)
+        return route.way == PortRoute::Way::DirectIo
+                   ? "direct I/O (the kernel lists no parallel port at 0x" + HexAddress(base) + ")"
+                   : "none (the kernel lists no parallel port at 0x" + HexAddress(base) + ")";
+    return route.port->node.string() + " (the kernel's parport" + std::to_string(route.port->number) + " is at 0x" +
+           HexAddress(base) + ")";
+}
+
+// Names the usable rows; whether there is one.
+bool DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdicts, std::ostream& out)
+{
+    std::string usable;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (verdicts[index].usable())
+            usable += (usable.empty() ? "" : ", ") + rows[index].caption;
+    }
+    if (usable.empty())
+        out << "Result: no row of the port menu is usable (see above); Velmora reports \"Privilegierte "
+               "Anweisung\" on each.\n";
+    else
+        out << "Result: usable in Velmora's Hardware /Portadress menu: " << usable << ".\n";
+    return !usable.empty();
+}
+
+// A paragraph on direct I/O: possible or not, why, and what the capability and the
+// lockdown are.
+void DescribeDirectIo(const DirectIoAccess& access, std::ostream& out)
+{
+    out << "Direct I/O on this machine: " << (access.allowed() ? "possible" : "not possible") << '\n';
+    if (!access.allowed())
+        out << "  - direct port I/O " << DirectIoRefusal(access) << " (ioperm: " << std::strerror(access.refusal)
+            << "). " << DirectIoRemedy(access) << ".\n";
+    out << "  Capability CAP_SYS_RAWIO: " << RawIoText(access.rawIo) << '\n';
+    out << "  Kernel lockdown: " << access.lockdown.value_or("none (the kernel shows no lockdown setting)") << '\n';
+}
+
+// Lists every parallel port of the system that no row of the port menu reaches: the
+// kernel's ports whose base cannot be read, and the USB printer devices
+// <devRoot>/usb/lp*. Where the kernel lists no parallel port at all, says so and where
+// to look for one.
+void DescribeOtherPorts(const ParportDirectory& directory, const std::filesystem::path& devRoot,
+                        std::ostream& out)
+{
+    const std::vector<KernelPort> ports = directory.ports();
+    const PortRows menu = MenuPortRows(directory);
+    std::vector<KernelPort> unreached;
+    std::copy_if(ports.begin(), ports.end(), std::back_inserter(unreached),
+                 [&menu](const KernelPort& port) { return !InMenu(port, menu); });
+    const std::vector<std::filesystem::path> printers = UsbPrinters(devRoot);
+    out << "Other parallel ports:" << (unreached.empty() && printers.empty() ? " none\n" : "\n");
+    for (const KernelPort& port : unreached)
+        DescribeKernelPort(port, out);
+    for (const auto& printer : printers)
+        DescribeUsbPrinter(printer, out);
+    if (ports.empty())
+        DescribeNoKernelPort(directory, out);
+}
+
+// One row of the port menu as velmora-ports reports it: what a card row is, the route
+// in words, then whether it is usable, and why not with what to do.
+void DescribeRow(const PortRow& row, const PortVerdict& verdict, std::ostream& out)
+{
+    out << row.caption << '\n';
+    if (!FindPortRow(PortTable(), row.base))
+        out << "  Card:   a port at an address of its own (a PCIe or ExpressCard card); the menu row " << row.caption
+            << " reaches it through the kernel's driver only\n";
+    out << "  Route:  " << RouteText(verdict.route, row.base) << '\n';
+    if (verdict.usable()) {
+        out << "  Usable: yes" << (verdict.note.empty() ? "" : ", " + verdict.note) << '\n';
+        return;
+    }
+    out << "  Usable: no\n";
+    for (const Problem& problem : verdict.problems) {
+        out << "    - " << problem.what << (problem.detail.empty() ? "" : " (" + problem.detail + ")") << '\n';
+        if (!problem.fix.empty())
+            out << "      Fix: " << problem.fix << '\n';
+    }
+}
+} // namespace
+
+int ReportPorts(const SystemSources& sources, std::ostream& out)
+{
+    const ParportDirectory directory(sources.procRoot, sources.devRoot);
+    const PortRows rows = MenuPortRows(directory);
+    const DirectIoAccess directIo =
+        CheckDirectIo(sources.probeDirectIo, TableRow(1).base, sources.procRoot, sources.sysRoot);
+    out << "The ports of Velmora's port menu, as this user would find them:\n\n";
+    std::vector<PortVerdict> verdicts;
+    for (const PortRow& row : rows) {
+        verdicts.push_back(JudgePort(directory, row, directIo));
+        DescribeRow(row, verdicts.back(), out);
+    }
+    out << '\n';
+    DescribeDirectIo(directIo, out);
+    out << '\n';
+    DescribeOtherPorts(directory, sources.devRoot, out);
+    out << '\n';
+    return DescribeOutcome(rows, verdicts, out) ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ports/PortReport.h"
+
+#include <cerrno>
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+constexpr std::string_view Usage = "Usage: velmora-ports [--help | --version]\n";
+
+constexpr std::string_view Help =
+    "\n"
+    "Tells whether Velmora can use the parallel ports of its Hardware /Portadress menu on this\n"
+    "machine, and why not: the four of its port table (LPT1 @378, LPT2 @278, LPT3 @3BC,\n"
+    "LPT4 @2BC), then each card port that the kernel lists at another address (parport2 @D010).\n"
+    "For each: the way it would take (the kernel's /dev/parportN or direct I/O), missing\n"
+    "permission, a port held by another program, a missing driver; then whether direct I/O is\n"
+    "allowed and every other parallel port found.\n"
+    "It only reads: it claims no port and writes no register.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when a row of the menu is usable, 1 when none is or the output cannot be\n"
+    "written, 2 on a wrong command line.\n";
+
+// Puts the text on standard output and answers status; when the output does not take
+// it (a full disk, a closed pipe), says so and why on standard error and answers 1. The
+// text is written and flushed in one go, right after errno is cleared, so that errno
+// still holds the reason of the write that failed.
+int Print(std::string_view what, std::string_view text, int status)
+{
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout)
+        return status;
+    const int error = errno;
+    std::cerr << "velmora-ports: cannot write " << what << ": "
+              << (error != 0 ? std::generic_category().message(error) : "the output failed") << '\n';
+    return 1;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--help")
+        return Print("the help", std::string(Usage) + std::string(Help), 0);
+    if (argc == 2 && std::string_view(argv[1]) == "--version")
+        return Print("the version", "velmora-ports " VELMORA_VERSION "\n", 0);
+    if (argc > 2) {
+        std::cerr << "velmora-ports: too many arguments\n" << Usage;
+        return 2;
+    }
+    if (argc == 2) {
+        std::cerr << "velmora-ports: unknown argument " << argv[1] << '\n' << Usage;
+        return 2;
+    }
+    // The report is gathered first: while it is being made, the reads of /proc, /dev
+    // and /sys would overwrite the errno of a write that failed halfway.
+    std::ostringstream report;
+    try {
+        const int status = ReportPorts(SystemSources{}, report);
+        return Print("the report", report.str(), status);
+    } catch (const std::exception& error) {
+        Print("the report", report.str(), 1);
+        std::cerr << "velmora-ports: " << error.what() << '\n';
+        return 1;
+    }
+}

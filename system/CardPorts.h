@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "hardware/PortTable.h"
+#include "system/ParportDirectory.h"
+
+// The ports that the kernel lists at bases outside the port table: on a PC of today
+// nearly always a PCIe or ExpressCard card, whose firmware gives it an I/O base of its
+// own (0xD010, 0xE800, ...). Each becomes a row "parportN @BASE" of the port menu, in
+// the kernel's order; a port whose base cannot be read, or lies beyond the I/O space,
+// is left out, as is a second port at a base already in the menu.
+PortRows CardPortRows(const ParportDirectory& directory);
+
+// The rows of the port menu: the port table's four, then the card ports.
+PortRows MenuPortRows(const ParportDirectory& directory);

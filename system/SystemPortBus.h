@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "hardware/PortBus.h"
+#include "hardware/PortTable.h"
+#include "system/SystemSources.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// How the bus opens a port once it has chosen the way: through the node of the
+// kernel's port, or by direct I/O. Each throws PortAccessFault where the system
+// refuses. Tests put ports of their own behind them.
+struct PortOpeners {
+    std::function<std::unique_ptr<PortBus>(const std::filesystem::path& node, std::uint16_t base)> ppdev;
+    std::function<std::unique_ptr<PortBus>(std::uint16_t base)> directIo;
+};
+
+// PpdevPort and DirectIoPort.
+PortOpeners SystemPortOpeners();
+
+// The parallel ports of the menu's rows on this machine. An access to one of the three
+// registers of a row opens that row's port and keeps it while the accesses stay on that
+// row: through the kernel's ppdev device of the port at that base, or by direct I/O
+// where the kernel lists no port there. The first access to another row gives the
+// port back (a ppdev claim is released) before that row's port is opened. An open that
+// fails is not kept, so the next access tries again. Every access that the system
+// refuses, and every address outside the rows, throws PortAccessFault, whose reason
+// says why as velmora-ports would.
+class SystemPortBus final : public PortBus {
+public:
+    explicit SystemPortBus(PortRows rows = PortTable(), SystemSources sources = {},
+                           PortOpeners openers = SystemPortOpeners());
+    ~SystemPortBus() override;
+    SystemPortBus(const SystemPortBus&) = delete;
+    SystemPortBus& operator=(const SystemPortBus&) = delete;
+
+    void out(std::uint16_t address, std::uint8_t value) override;
+    std::uint8_t in(std::uint16_t address) override;
+
+private:
+    PortBus& portServing(std::uint16_t address);
+    std::unique_ptr<PortBus> open(const PortRow& row) const;
+
+    PortRows rows;
+    SystemSources sources;
+    PortOpeners openers;
+    std::unique_ptr<PortBus> opened;
+    std::uint16_t openedBase = 0;
+};

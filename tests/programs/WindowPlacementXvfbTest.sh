@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora project
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The windows under a real window manager (openbox) on virtual X screens (Xvfb):
+# 1366 x 768 and 1920 x 1080, this one also at QT_SCALE_FACTOR 1.5 and 2. On each:
+# - velmora-sim's main window has its frame at its designed place, 316,115 (in screen
+#   pixels: times the scale, within 2 px of rounding), or moved by the least that
+#   brings it inside the work area;
+# - the simulator's window stands right of it, tops level, where there is room;
+# - both frames lie inside the work area at the start and after every step of a whole
+#   pass walked with the keyboard, and the simulator's window keeps its size;
+# - closing one of the windows (Alt+F4, as openbox offers) ends velmora-sim: the
+#   simulator's window on the first three screens, the main window on the last;
+# - the about box's first show sits where its later shows do (AboutBoxOnX11Test).
+# Exit status 77 (skipped) where Xvfb or openbox is missing.
+# Usage: WindowPlacementXvfbTest.sh VELMORA_SIM ABOUT_BOX_TEST DATA_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../support/SimOnX11.sh
+source "$here/../support/SimOnX11.sh"
+
+# Between the main window's frame and the simulator's, in the window's pixels.
+readonly gap=16
+
+# scaled SCALE NUMBER: NUMBER times SCALE, rounded to a whole number.
+scaled() { awk -v scale="$1" -v number="$2" 'BEGIN { printf "%d\n", scale * number + 0.5 }'; }
+# near A B TOLERANCE: whether A and B differ by TOLERANCE at most.
+near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
+
+# on_screen SIZE SCALE CLOSED: one screen; prints the frames at the start and at the
+# end of the pass and every failed check, and fails if a check did.
+on_screen() {
+  local size=$1 scale=$2 closed=$3 failures=0 first_size='' tolerance=2 x y w h
+  work=$(mktemp -d)
+  trap 'stop_all; rm -rf "$work"' EXIT
+  fail() { echo "FAILED: $1" && failures=$((failures + 1)); }
+  [ "$scale" != 1 ] || tolerance=0
+
+  start_x_server "$size" "$work"
+  start_window_manager "$work"
+  read -r ax ay aw ah < <(work_area)
+  echo "screen $size at scale $scale, work area $ax,$ay ${aw}x$ah"
+  start_sim "$binary" "$data" "$scale" "$work/sim.log" || { cat "$work/sim.log"; exit 1; }
+
+  # check WHEN [print]: both frames inside the work area, the simulator's at its first
+  # size; prints them with print.
+  check() {
+    local name line
+    for name in main device; do
+      read -r x y w h < <(frame "${!name}")
+      line=$(printf '%-8s %-6s frame %4d,%-4d %dx%d' "$1" "$name" "$x" "$y" "$w" "$h")
+      [ "${2:-}" != print ] || echo "$line"
+      ((x >= ax && y >= ay && x + w <= ax + aw && y + h <= ay + ah)) || fail "$line outside the work area"
+      [ "$name" != device ] || [ "${w}x$h" = "${first_size:=${w}x$h}" ] || fail "$line resized from $first_size"
+    done
+  }
+
+  focus_next
+  check start print
+  local mx my mw mh ex ey
+  read -r mx my mw mh < <(frame "$main")
+  ex=$(scaled "$scale" 316) ey=$(scaled "$scale" 115)
+  ((ex + mw <= ax + aw)) || ex=$((ax + aw - mw))
+  ((ey + mh <= ay + ah)) || ey=$((ay + ah - mh))
+  near "$mx" "$ex" "$tolerance" && near "$my" "$ey" "$tolerance" ||
+    fail "main window's frame at $mx,$my, not at $ex,$ey"
+  read -r x y w h < <(frame "$device")
+  ex=$((mx + mw + $(scaled "$scale" $gap)))
+  if ((ex + w <= ax + aw && my + h <= ay + ah)); then
+    near "$x" "$ex" "$tolerance" && near "$y" "$my" "$tolerance" ||
+      fail "simulator's window's frame at $x,$y, not beside the main window at $ex,$my"
+  fi
+  for step in $(seq 2 14); do
+    press space "step $step on display"
+    check "step $step"
+  done
+  # What the last step left to do after it was on display.
+  settle
+  check end print
+
+  local which
+  which=$([ "$closed" = main ] && echo "main window" || echo "simulator's window")
+  xdotool windowactivate --sync "${!closed}" key alt+F4
+  if await 10 "the end of velmora-sim after its $which closed" sim_ended; then
+    local status=0
+    wait "$sim" || status=$?
+    if ((status == 0)); then
+      echo "closing the $which ended velmora-sim"
+    else
+      fail "velmora-sim ended with status $status when its $which closed"
+    fi
+  else
+    fail "velmora-sim still runs with its $which closed"
+  fi
+  sim=
+  if QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$about_box_test" --gtest_brief=1 >"$work/about.log" 2>&1; then
+    echo "the about box's first show sits where later shows do, centred"
+  else
+    fail "the about box: $(cat "$work/about.log")"
+  fi
+  ((failures == 0)) || { cat "$work/sim.log"; exit 1; }
+}
+
+# Each screen runs in a process of its own, where a command that fails ends it.
+if [ "${1:-}" = --on-screen ]; then
+  binary=$2 about_box_test=$3 data=$4
+  shift 4
+  on_screen "$@"
+  exit
+fi
+
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps test installs it)"
+    exit 77
+  fi
+done
+binary=$(realpath "$1") about_box_test=$(realpath "$2") data=$(realpath "$3")
+failed=0
+for screen in "1366x768 1 device" "1920x1080 1.5 device" "1920x1080 2 device" "1920x1080 1 main"; do
+  # shellcheck disable=SC2086
+  "$0" --on-screen "$binary" "$about_box_test" "$data" $screen </dev/null || failed=$((failed + 1))
+done
+echo "screens failed: $failed of 4"
+[ "$failed" -eq 0 ]

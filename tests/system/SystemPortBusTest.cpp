@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 The Velmora project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hardware/Fault.h"
+#include "system/SystemPortBus.h"
+#include "tests/support/FakeSystemTree.h"
+#include "tests/support/OpenWatch.h"
+#include "tests/support/RecordingPorts.h"
+#include "tests/support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+constexpr const char* Refused = "Privilegierte Anweisung";
+constexpr const char* Lpt1Base = "888\t1912\n";
+
+// The tree, with ioperm refused: a test never drives a port of the machine.
+SystemSources Sources(const FakeSystemTree& tree)
+{
+    return {tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }};
+}
+
+// The port fault that the access throws, if it throws one.
+std::optional<PortAccessFault> FaultFrom(const std::function<void()>& access)
+{
+    try {
+        access();
+    } catch (const PortAccessFault& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+// The message of the port fault that the access throws, or "no fault".
+std::string FaultOf(const std::function<void()>& access)
+{
+    const auto fault = FaultFrom(access);
+    return fault ? fault->what() : "no fault";
+}
+
+// The reason that the port fault of the access carries, or "no fault".
+std::string ReasonOf(const std::function<void()>& access)
+{
+    const auto fault = FaultFrom(access);
+    return fault ? fault->details() : "no fault";
+}
+
+// A write to LPT1's data register and a read of its control register on a fresh bus.
+std::string Lpt1Faults(const FakeSystemTree& tree)
+{
+    SystemPortBus bus(PortTable(), Sources(tree));
+    return FaultOf([&] { bus.out(0x378, 0x00); }) + " / " + FaultOf([&] { bus.in(0x37A); });
+}
+
+std::ptrdiff_t OpenDescriptors()
+{
+    const std::filesystem::directory_iterator fds("/proc/self/fd");
+    return std::distance(begin(fds), end(fds));
+}
+
+const std::string BothRefused = std::string(Refused) + " / " + Refused;
+
+struct RefusalCase {
+    const char* what;
+    std::function<void(const FakeSystemTree&)> setUp;
+};
+
+TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
+{
+    const RefusalCase cases[] = {
+        {"the kernel lists the port but its node is missing",
+         [](const FakeSystemTree& t) { t.addKernelPort(0, Lpt1Base); }},
+        {"the node is a plain file: every driver request fails",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base);
+             t.addNode(0);
+         }},
+        {"the node is a folder",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base);
+             std::filesystem::create_directory(t.devRoot() / "parport0");
+         }},
+        {"the holder cannot be read",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base);
+             std::filesystem::remove(t.kernelPortDir(0) / "devices/active");
+             t.addNode(0);
+         }},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystemTree tree;
+        c.setUp(tree);
+        const auto openBefore = OpenDescriptors();
+        EXPECT_EQ(Lpt1Faults(tree), BothRefused);
+        EXPECT_EQ(OpenDescriptors(), openBefore); // a refused node is closed again
+    }
+}
+
+TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
+    // Each tree has a node parport0, which only the port at LPT1's base would use.
+    const RefusalCase cases[] = {
+        {"no permission to the node",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base);
+             HandToGroup(t.devRoot() / "parport0", "lp");
+         }},
+        {"ioperm refused where the kernel lists no port", [](const FakeSystemTree&) {}},
+        {"ioperm refused next to a port at another base",
+         [](const FakeSystemTree& t) { t.addKernelPort(0, "6320\t7344\n"); }},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystemTree tree;
+        const auto node = tree.addNode(0);
+        c.setUp(tree);
+        OpenWatch watch(node);
+        EXPECT_EQ(RunAsNobody([&] { return Lpt1Faults(tree); }), BothRefused);
+        EXPECT_FALSE(watch.opened()); // the refusal came before any open succeeded
+    }
+}
+
+TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    // ppdev's major with a minor past every port: the kernel answers ENXIO.
+    const auto node = tree.devRoot() / "parport0";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(99, 200)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    EXPECT_EQ(Lpt1Faults(tree), BothRefused);
+}
+
+TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base, "lp0\n");
+    OpenWatch node(tree.addNode(0));
+    SystemPortBus bus(PortTable(), Sources(tree));
+    EXPECT_EQ(FaultOf([&] { bus.out(0x37A, 0xFF); }), Refused);
+    EXPECT_FALSE(node.opened());
+
+    // A refused open is not kept: once the holder has let go, the next access opens the node.
+    tree.setActive(0, "none\n");
+    EXPECT_EQ(FaultOf([&] { bus.in(0x379); }), Refused); // a plain file answers no driver request
+    EXPECT_TRUE(node.opened());
+}
+
+TEST(SystemPortBus, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, "632\t1656\n");
+    OpenWatch lpt2(tree.addNode(0));
+    const struct {
+        std::uint16_t address;
+        bool opensLpt2;
+    } cases[] = {
+        {0x277, false}, {0x278, true}, {0x279, true}, {0x27A, true},
+        {0x27B, false}, {0x3F8, false}, {0x0000, false}, {0xFFFF, false},
+    };
+    SystemPortBus bus(PortTable(), Sources(tree));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(FaultOf([&] { bus.in(c.address); }), Refused);
+        EXPECT_EQ(FaultOf([&] { bus.out(c.address, 0); }), Refused);
+        EXPECT_EQ(lpt2.opened(), c.opensLpt2);
+    }
+}
+constexpr const char* WithoutRawIo = "Name:\tvelmora\nCapEff:\t0000000000000000\n";
+const PortRow CardRow{"parport2 @D010", 0xD010};
+
+TEST(SystemPortBus, ARefusalSaysWhyAndWhatToDo)
+{
+    const struct {
+        const char* what;
+        std::function<void(const FakeSystemTree&)> setUp;
+        PortRow row;
+        std::function<std::string(const FakeSystemTree&)> reason;
+    } cases[] = {
+        {"held by the printer driver",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base, "lp\n");
+             t.addNode(0);
+         },
+         TableRow(1),
+         [](const FakeSystemTree&) {
+             return std::string("LPT1 @378: lp holds the port.\n"
+                                "What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a "
+                                "print job; try again once lp has let it go.\n"
+                                "velmora-ports tells more.");
+         }},
+        {"no node", [](const FakeSystemTree& t) { t.addKernelPort(0, Lpt1Base); }, TableRow(1),
+         [](const FakeSystemTree& t) {
+             return "LPT1 @378: the kernel drives it as parport0, but " + (t.devRoot() / "parport0").string() +
+                    " is missing.\nLoad it with sudo modprobe ppdev.\nvelmora-ports tells more.";
+         }},
+        {"no kernel port and no direct I/O, a card elsewhere",
+         [](const FakeSystemTree& t) {
+             t.write("proc/self/status", WithoutRawIo);
+             t.addKernelPort(0, "53264\t53272\n");
+         },
+         TableRow(1),
+         [](const FakeSystemTree&) {
+             return std::string("LPT1 @378: the kernel knows no port at 378, and direct port I/O needs "
+                                "CAP_SYS_RAWIO.\nThis PC's ports: parport0 @D010 (in the Hardware /Portadress "
+                                "menu).\nvelmora-ports tells more.");
+         }},
+        {"the driver refuses the claim (a plain file as node)",
+         [](const FakeSystemTree& t) {
+             t.addKernelPort(0, Lpt1Base);
+             t.addNode(0);
+         },
+         TableRow(1),
+         [](const FakeSystemTree&) {
+             return std::string("LPT1 @378: the kernel's ppdev driver refuses the port (Inappropriate ioctl for "
+                                "device).\nvelmora-ports tells more.");
+         }},
+        {"a card row whose kernel port is gone", [](const FakeSystemTree&) {}, CardRow,
+         [](const FakeSystemTree&) {
+             return std::string("parport2 @D010: the kernel knows no port at D010, and direct port I/O reaches no "
+                                "address above 3FF.\nLet the kernel drive the port again: sudo modprobe parport_pc "
+                                "ppdev.\nvelmora-ports tells more.");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystemTree tree;
+        c.setUp(tree);
+        SystemPortBus bus({c.row}, Sources(tree));
+        EXPECT_EQ(ReasonOf([&] { bus.out(c.row.base, 0x00); }), c.reason(tree));
+    }
+}
+
+TEST(SystemPortBus, ARefusalForLackOfPermissionNamesTheGroupToJoin)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    HandToGroup(tree.addNode(0), "lp");
+    const std::string reason = RunAsNobody([&] {
+        SystemPortBus bus(PortTable(), Sources(tree));
+        return ReasonOf([&] { bus.out(0x378, 0x00); });
+    });
+    EXPECT_EQ(reason, "LPT1 @378: " + (tree.devRoot() / "parport0").string() +
+                          " belongs to group lp, and this user may not read and write it.\n"
+                          "Join the group with sudo adduser $USER lp and log in again.\nvelmora-ports tells more.");
+}
+
+TEST(SystemPortBus, ACardRowIsReachedThroughItsKernelPortOnly)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(2, "53264\t53272\n");
+    tree.addNode(2);
+    RecordingPorts ports;
+    SystemPortBus bus({TableRow(1), CardRow}, Sources(tree), ports.openers());
+    for (const std::uint16_t address : {0xD010, 0xD011, 0xD012})
+        EXPECT_EQ(FaultOf([&] { bus.out(address, 0x01); }), "no fault") << address;
+    EXPECT_EQ(FaultOf([&] { bus.in(0xD013); }), Refused);
+    EXPECT_EQ(ports.opened(), std::vector<std::string>{"ppdev " + (tree.devRoot() / "parport2").string()});
+
+    // Once the kernel lets the card go, it is not reached behind the kernel's back.
+    std::filesystem::remove_all(tree.kernelPortDir(2));
+    SystemPortBus later({TableRow(1), CardRow}, Sources(tree), ports.openers());
+    EXPECT_EQ(FaultOf([&] { later.in(0xD010); }), Refused);
+    EXPECT_EQ(ports.opened().size(), 1u);
+}
+
+TEST(SystemPortBus, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpens)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    tree.addNode(0);
+    tree.addKernelPort(2, "53264\t53272\n", "lp\n");
+    tree.addNode(2);
+    RecordingPorts ports;
+    SystemPortBus bus({TableRow(1), TableRow(2), CardRow}, Sources(tree), ports.openers());
+    using Kind = RecordingPorts::Entry::Kind;
+    const std::string lpt1 = "ppdev " + (tree.devRoot() / "parport0").string();
+    bus.out(0x378, 0x00);
+    bus.out(0x37A, 0xFF); // the same row: the same port
+    bus.out(0x278, 0x00);
+    EXPECT_EQ(FaultOf([&] { bus.out(0xD010, 0x00); }), Refused); // held: nothing is opened
+    bus.out(0x378, 0x00);
+    const std::vector<RecordingPorts::Entry> expected{
+        {lpt1, Kind::Opened},        {lpt1, Kind::Out, 0x378, 0x00}, {lpt1, Kind::Out, 0x37A, 0xFF},
+        {lpt1, Kind::Released},      {"direct 278", Kind::Opened},   {"direct 278", Kind::Out, 0x278, 0x00},
+        {"direct 278", Kind::Released}, {lpt1, Kind::Opened},         {lpt1, Kind::Out, 0x378, 0x00},
+    };
+    EXPECT_EQ(ports.log(), expected);
+}
+} // namespace
