@@ -119,9 +119,10 @@ const std::vector<CatalogEntry>& DeviceCatalog()
     return entries;
 }
 
-bool InDeviceCatalog(std::string_view name)
+const CatalogEntry* CatalogEntryNamed(std::string_view name)
 {
-    return Find(name) != nullptr;
+    const Device* device = Find(name);
+    return device ? &device->entry : nullptr;
 }
 
 std::unique_ptr<SimulatedDevice> AttachCatalogDevice(std::string_view name, SimulatedBus& bus, std::uint16_t base)

@@ -29,7 +29,8 @@ struct CatalogEntry {
 // Every device of the catalog, in the order above.
 const std::vector<CatalogEntry>& DeviceCatalog();
 
-bool InDeviceCatalog(std::string_view name);
+// The entry of the named device; nullptr where the catalog holds none of that name.
+const CatalogEntry* CatalogEntryNamed(std::string_view name);
 
 // The named device on the port at base of the bus, attached for the life of the
 // object; std::invalid_argument for a name the catalog does not hold.
