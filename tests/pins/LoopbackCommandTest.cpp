@@ -40,6 +40,15 @@ Outcome RunPins(const Arguments& arguments, const FakeSystemTree& tree, DeviceBe
     return {status, out.str(), err.str()};
 }
 
+// A report on the port, with the line among its lines, and the exit status.
+void ExpectReport(const Outcome& outcome, int status, const std::string& port, const std::string& line)
+{
+    EXPECT_EQ(outcome.status, status);
+    EXPECT_TRUE(outcome.out.starts_with("Port: " + port + "\n")) << outcome.out;
+    EXPECT_NE(outcome.out.find("\n" + line + "\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.err, "");
+}
+
 std::string Refused(const std::string& why)
 {
     return "velmora-pins: " + why + "\n" + Usage;
@@ -116,11 +125,7 @@ TEST(VelmoraPinsLoopback, OnASimulatedDeviceReportsTheCheckWithItsExitStatus)
     DeviceBehindPpdev ports("norton");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const Outcome outcome = RunPins(c.arguments, tree, ports);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_TRUE(outcome.out.starts_with("Port: " + c.port + "\n")) << outcome.out;
-        EXPECT_NE(outcome.out.find("\n" + c.line + "\n"), std::string::npos) << outcome.out;
-        EXPECT_EQ(outcome.err, "");
+        ExpectReport(RunPins(c.arguments, tree, ports), c.status, c.port, c.line);
     }
     EXPECT_EQ(ports.record().opened, 0);
 }
@@ -167,11 +172,7 @@ TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAn
         const FakeSystemTree tree;
         c.setUp(tree);
         DeviceBehindPpdev ports(c.device);
-        const Outcome outcome = RunPins(c.arguments(tree), tree, ports);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_TRUE(outcome.out.starts_with("Port: " + c.port + "\n")) << outcome.out;
-        EXPECT_NE(outcome.out.find("\n" + c.line + "\n"), std::string::npos) << outcome.out;
-        EXPECT_EQ(outcome.err, "");
+        ExpectReport(RunPins(c.arguments(tree), tree, ports), c.status, c.port, c.line);
         // One claim, given back with data 00 and the reset control byte as ppdev keeps it.
         EXPECT_EQ(ports.record().opened, 1);
         EXPECT_EQ(ports.record().released, 1);

@@ -94,16 +94,16 @@ TEST_F(PinAccessTest, AllOutputsAreDrivenAtOnceKeepingTheControlBitsWithoutAPinB
 
 TEST_F(PinAccessTest, InputsAreReadFromOneReadOfTheStatusRegister)
 {
-    const int inputs[] = {10, 11, 12, 13, 15};
-    for (int combination = 0; combination < 32; ++combination) {
-        PinLevels levels = 0;
-        for (int bit = 0; bit < 5; ++bit)
-            levels = LevelsWithPin(levels, inputs[bit], combination & (1 << bit));
+    // The mapping of every combination is PortPinsTest's; here the reads.
+    const PinLevels cases[] = {0, Inputs, LevelsWithPin(LevelsWithPin(0, 11, true), 15, true),
+                               LevelsWithPin(0, 10, true)};
+    for (const PinLevels levels : cases) {
+        SCOPED_TRACE(levels);
         bus.scriptStatus({StatusRegisterFor(levels)});
         bus.clearAccesses();
-        EXPECT_EQ(ReadInputLevels(), levels) << combination;
+        EXPECT_EQ(ReadInputLevels(), levels);
         EXPECT_EQ(bus.accesses(), (std::vector<SimulatedBus::Access>{{Kind::In, Status, StatusRegisterFor(levels)}}));
-        for (const int input : inputs)
+        for (const int input : {10, 11, 12, 13, 15})
             EXPECT_EQ(ReadPinLevel(input), PinLevel(levels, input)) << input;
     }
 }
