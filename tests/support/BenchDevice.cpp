@@ -3,7 +3,7 @@
 #include "tests/support/BenchDevice.h"
 
 BenchDevice::BenchDevice(SimulatedBus& bus, std::uint16_t base, Listener listener)
-    : EmptySocket(bus, base), listener(std::move(listener))
+    : nothing("none", bus, base), listener(std::move(listener))
 {
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/StandInDevices.h"
 
-#include "tests/support/EmptySocket.h"
+#include "device/DeviceCatalog.h"
+#include "tests/support/CatalogDevice.h"
 #include "tests/support/HexByte.h"
 #include "tests/support/PluggedProgrammer.h"
 
@@ -36,9 +37,11 @@ StandInPort::DeviceMaker Programmer(const std::vector<std::string>& words)
 
 StandInPort::DeviceMaker DeviceNamed(const std::vector<std::string>& words)
 {
-    if (words == std::vector<std::string>{"nothing"})
-        return [](SimulatedBus& bus, std::uint16_t base) { return std::make_unique<EmptySocket>(bus, base); };
     if (!words.empty() && words[0] == "programmer")
         return Programmer(words);
-    throw std::invalid_argument("no device \"" + Joined(words) + "\" (nothing, programmer [XX])");
+    if (words.size() == 1 && CatalogEntryNamed(words[0])) {
+        const std::string name = words[0];
+        return [name](SimulatedBus& bus, std::uint16_t base) { return std::make_unique<CatalogDevice>(name, bus, base); };
+    }
+    throw std::invalid_argument("no device \"" + Joined(words) + "\" (programmer [XX], or a name of the device catalog)");
 }

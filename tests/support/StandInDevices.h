@@ -8,8 +8,9 @@
 #include <vector>
 
 // The devices that the stand-in's configuration names, by the words that name them:
-//   nothing          nothing plugged in (every input high)
 //   programmer [XX]  the simulated programmer, presenting the byte XX (two hex digits;
 //                    A5 when left out)
+//   NAME             any other device of the device catalog: none, norton, checkit,
+//                    norton-open-3, checkit-low-13, ... (device/DeviceCatalog.h)
 // Throws std::invalid_argument, saying what is wrong, for any other words.
 StandInPort::DeviceMaker DeviceNamed(const std::vector<std::string>& words);

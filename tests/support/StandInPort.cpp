@@ -4,13 +4,12 @@
 
 #include "device/ConnectorPins.h"
 #include "hardware/PortRegisters.h"
-#include "tests/support/EmptySocket.h"
+#include "tests/support/CatalogDevice.h"
 #include "tests/support/HexByte.h"
 #include "tests/support/StandInLog.h"
 
 namespace {
-// The simulated bus's port: the first row of the port table, whose status register
-// the bus answers from the device.
+// The port on the simulated bus: any base will do; the first row of the port table's.
 constexpr std::uint16_t Base = 0x378;
 constexpr std::uint8_t ResetData = 0xFF;
 constexpr std::uint8_t ResetControl = ControlBit::Init | ControlBit::SelectIn;
@@ -34,7 +33,7 @@ StandInPort::StandInPort(std::string name, const StandInLog& log)
     bus.out(Base, latch);
     bus.out(Base + ControlOffset, control);
     bus.clearAccesses();
-    plugged = std::make_unique<EmptySocket>(bus, Base);
+    plugged = std::make_unique<CatalogDevice>("none", bus, Base);
 }
 
 void StandInPort::plug(const DeviceMaker& maker)
@@ -44,7 +43,7 @@ void StandInPort::plug(const DeviceMaker& maker)
     try {
         plugged = maker(bus, Base);
     } catch (...) {
-        plugged = std::make_unique<EmptySocket>(bus, Base);
+        plugged = std::make_unique<CatalogDevice>("none", bus, Base);
         throw;
     }
 }
