@@ -7,7 +7,9 @@
 // ends that file. Everything else goes to the C library unchanged. The descriptor is an
 // unconnected socket, so that a read or a write on it fails, as the stand-in moves no
 // data that way. A configuration that cannot be read ends the program at its load, with
-// the reason on standard error.
+// the reason on standard error. The ports live in the process: a child made by fork
+// has a copy of its own. An openat relative to a directory other than the working one
+// reaches the C library alone.
 #undef _FORTIFY_SOURCE
 
 #include "tests/support/PpdevStandIn.h"

@@ -39,7 +39,12 @@ PpdevStandIn::~PpdevStandIn() = default;
 
 StandInPort* PpdevStandIn::portAt(const std::filesystem::path& path)
 {
-    const auto found = nodes.find(std::filesystem::absolute(path).lexically_normal());
+    // A relative path without a working directory to start from is none of the nodes.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return nullptr;
+    const auto found = nodes.find(absolute.lexically_normal());
     return found == nodes.end() ? nullptr : found->second;
 }
 
