@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hardware/PortSet.h"
-#include "sequence/Sequence.h"
 #include "tests/support/RecordingBus.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/Panel.h"
