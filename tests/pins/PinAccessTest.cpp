@@ -68,8 +68,9 @@ TEST_F(PinAccessTest, AnOutputIsSetByReadModifyWriteOfItsRegisterAndNoOtherPinMo
                 EXPECT_EQ(bus.accesses()[0], (SimulatedBus::Access{Kind::In, address, read}));
                 EXPECT_EQ(bus.accesses()[1].kind, Kind::Out);
                 EXPECT_EQ(bus.accesses()[1].address, address);
-                if (address == Control) // bit 5 cleared, bits 4, 6 and 7 as read
+                if (address == Control) { // bit 5 cleared, bits 4, 6 and 7 as read
                     EXPECT_EQ(bus.accesses()[1].value & 0xF0, read & 0xD0);
+                }
             }
         }
     }
@@ -113,8 +114,9 @@ TEST_F(PinAccessTest, EachPinReadsItsLevelFromItsRegisterAndOnlyOutputsCanBeSet)
     Start(0x81, 0x05); // D0, D7 high; STROBE and INIT set: STROBE low, INIT high; AUTOFEED, SELECT IN high
     const PinLevels connector = ConnectorLevels(0x81, 0x05, 0);
     for (const ConnectorPin& pin : ConnectorPins) {
-        if (pin.direction == PinDirection::ToDevice)
+        if (pin.direction == PinDirection::ToDevice) {
             EXPECT_EQ(ReadPinLevel(pin.number), PinLevel(connector, pin.number)) << pin.number;
+        }
     }
     bus.clearAccesses();
     EXPECT_FALSE(ReadPinLevel(18));
