@@ -32,7 +32,6 @@ StandInPort::StandInPort(std::string name, const StandInLog& log)
 {
     bus.out(Base, latch);
     bus.out(Base + ControlOffset, control);
-    bus.clearAccesses();
     plugged = std::make_unique<CatalogDevice>("none", bus, Base);
 }
 
@@ -52,7 +51,6 @@ void StandInPort::drive(std::uint8_t levels)
 {
     const std::uint8_t before = bus.registerValue(Base);
     bus.out(Base, levels);
-    bus.clearAccesses();
     for (const std::string& event : plugged->dataChanged(before, levels))
         note(event);
 }
@@ -80,7 +78,6 @@ std::uint8_t StandInPort::readData()
 std::uint8_t StandInPort::readStatus()
 {
     const std::uint8_t status = bus.in(Base + StatusOffset);
-    bus.clearAccesses();
     note("read status " + HexByte(status));
     return status;
 }
@@ -93,7 +90,6 @@ void StandInPort::writeControl(std::uint8_t lines)
          OutputChanges(ConnectorLevels(data, control, 0), ConnectorLevels(data, lines, 0)));
     control = lines;
     bus.out(Base + ControlOffset, lines);
-    bus.clearAccesses();
 }
 
 std::uint8_t StandInPort::readControl()

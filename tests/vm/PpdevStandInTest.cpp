@@ -18,7 +18,7 @@
 namespace {
 constexpr unsigned long NotPpdev = 0x5401; // a terminal's request (TCGETS)
 
-class StandInFixture : public ::testing::Test {
+class PpdevStandInTest : public ::testing::Test {
 protected:
     // The stand-in of the configuration, with its log in the folder; "@" in the text
     // stands for the folder.
@@ -81,9 +81,9 @@ struct RequestScript {
     std::vector<Request> requests;
 };
 
-class PpdevRules : public StandInFixture, public ::testing::WithParamInterface<RequestScript> {};
+class PpdevRequestsTest : public PpdevStandInTest, public ::testing::WithParamInterface<RequestScript> {};
 
-TEST_P(PpdevRules, EachRequestGetsTheAnswerOfPpdev)
+TEST_P(PpdevRequestsTest, EachRequestGetsTheAnswerOfPpdev)
 {
     start("port a @/a norton\n");
     open(10, "a");
@@ -97,7 +97,7 @@ TEST_P(PpdevRules, EachRequestGetsTheAnswerOfPpdev)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scripts, PpdevRules,
+    Scripts, PpdevRequestsTest,
     ::testing::Values(
         RequestScript{"RegistersNeedTheClaim", "the registers need the claim",
                       {{10, PPRSTATUS, 0, -EINVAL}, {10, PPWDATA, 0, -EINVAL}, {10, PPRELEASE, 0, -EINVAL},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {{10, PPEXCL, 0, 0}, {11, PPCLAIM, 0, 0}, {11, PPRELEASE, 0, 0}, {11, PPEXCL, 0, -EINVAL}}}),
     [](const ::testing::TestParamInfo<RequestScript>& info) { return std::string(info.param.id); });
 
-TEST_F(StandInFixture, ARequestWithoutItsArgumentIsRefused)
+TEST_F(PpdevStandInTest, ARequestWithoutItsArgumentIsRefused)
 {
     start("port a @/a none\n");
     open(10, "a");
@@ -126,7 +126,7 @@ TEST_F(StandInFixture, ARequestWithoutItsArgumentIsRefused)
 }
 
 // Pin 2 (D0) is wired to pin 15 (ERROR, status bit 3) on a Norton plug.
-TEST_F(StandInFixture, ControlBitFiveTurnsTheDataLinesRoundAndOnlyPpdatadirTurnsThemBack)
+TEST_F(PpdevStandInTest, ControlBitFiveTurnsTheDataLinesRoundAndOnlyPpdatadirTurnsThemBack)
 {
     start("port a @/a norton\n");
     open(10, "a");
@@ -148,7 +148,7 @@ TEST_F(StandInFixture, ControlBitFiveTurnsTheDataLinesRoundAndOnlyPpdatadirTurns
     EXPECT_EQ(read(10, PPRSTATUS) & 0x08, 0x00);
 }
 
-TEST_F(StandInFixture, AClaimPutsBackTheControlLinesOfTheFilesLastRelease)
+TEST_F(PpdevStandInTest, AClaimPutsBackTheControlLinesOfTheFilesLastRelease)
 {
     start("port a @/a none\n");
     open(10, "a");
@@ -166,7 +166,7 @@ TEST_F(StandInFixture, AClaimPutsBackTheControlLinesOfTheFilesLastRelease)
     EXPECT_EQ(read(10, PPRCONTROL), 0x05);
 }
 
-TEST_F(StandInFixture, ADescriptorThatStandsForSomethingElseNowIsForgottenAndItsClaimGivenBack)
+TEST_F(PpdevStandInTest, ADescriptorThatStandsForSomethingElseNowIsForgottenAndItsClaimGivenBack)
 {
     start("port a @/a none\n");
     open(10, "a");
@@ -178,7 +178,7 @@ TEST_F(StandInFixture, ADescriptorThatStandsForSomethingElseNowIsForgottenAndIts
     EXPECT_EQ(request(11, PPCLAIM), 0);
 }
 
-TEST_F(StandInFixture, TheLogNotesEachAccessTheOutputsItChangedAndTheLatchesOfThePlugsChains)
+TEST_F(PpdevStandInTest, TheLogNotesEachAccessTheOutputsItChangedAndTheLatchesOfTheProgrammersChains)
 {
     start("port a @/a programmer 5A\n");
     open(10, "a");
@@ -207,7 +207,7 @@ TEST_F(StandInFixture, TheLogNotesEachAccessTheOutputsItChangedAndTheLatchesOfTh
                           }));
 }
 // The bench's commands (BenchCommands.h): the lead 0xC3, then the command's byte.
-TEST_F(StandInFixture, TheBenchMarksAStepWithEveryPortsStateAndPlugsTheDevicesOfASetup)
+TEST_F(PpdevStandInTest, TheBenchMarksAStepWithEveryPortsStateAndPlugsTheDevicesOfASetup)
 {
     start("port a @/a programmer 5A\nbench @/bench\nsetup 2 a norton\n");
     open(10, "bench");
@@ -241,9 +241,9 @@ struct ConfigError {
     const char* message;
 };
 
-class ConfigErrors : public ::testing::TestWithParam<ConfigError> {};
+class StandInConfigTest : public ::testing::TestWithParam<ConfigError> {};
 
-TEST_P(ConfigErrors, NameTheLineAndWhatIsWrong)
+TEST_P(StandInConfigTest, NameTheLineAndWhatIsWrong)
 {
     std::istringstream in(GetParam().text);
     try {
@@ -255,7 +255,7 @@ TEST_P(ConfigErrors, NameTheLineAndWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, ConfigErrors,
+    Lines, StandInConfigTest,
     ::testing::Values(
         ConfigError{"RelativePath", "port a relative none", "line 1: the path \"relative\" is not absolute"},
         ConfigError{"ByteOfOneDigit", "# a comment\n\nport a /x programmer 5",
