@@ -26,7 +26,7 @@ int main(int, char* argv[])
     KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     // The kernel's card ports join the menu once, before the window first shows.
-    const PortRows rows = MenuPortRows(ParportDirectory());
+    const PortRows rows = MenuPortRows(ParportDirectory().ports());
     const InstalledBus<SystemPortBus> ports(rows);
     return RunApplication(application, rows);
 }

@@ -43,11 +43,8 @@ protected:
     // system bus on them, ioperm refused.
     TMain& start()
     {
-        const PortRows rows = MenuPortRows(ParportDirectory(tree.procRoot(), tree.devRoot()));
-        system.emplace(rows, SystemSources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) {
-                                               return EPERM;
-                                           }},
-                       ports.openers());
+        const PortRows rows = MenuPortRows(tree.directory().ports());
+        system.emplace(rows, tree.sources([](std::uint16_t) { return EPERM; }), ports.openers());
         return show(rows);
     }
 
