@@ -315,4 +315,18 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
 }
+
+TEST(PortReport, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the list is closed to nobody, who reads it";
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    std::filesystem::permissions(tree.procRoot() / "sys/dev/parport", std::filesystem::perms(0711));
+    const Report report = ReportAsNobody(tree);
+    EXPECT_THAT(report.text, HasSubstr("Other parallel ports:\n"
+                                       "  " + (tree.procRoot() / "sys/dev/parport").string() +
+                                       " could not be read to its end (Permission denied): ports past those listed "
+                                       "may be missing\n"));
+}
 } // namespace
