@@ -7,6 +7,7 @@
 #include "system/SystemPortBus.h"
 #include "tests/support/FakeSystemTree.h"
 #include "tests/support/OpenWatch.h"
+#include "tests/support/PrivateTmpfs.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/Unprivileged.h"
 
@@ -136,13 +137,19 @@ TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
 
 TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
 {
-    FakeSystemTree tree;
-    tree.addKernelPort(0, Lpt1Base);
-    // ppdev's major with a minor past every port: the kernel answers ENXIO.
-    const auto node = tree.devRoot() / "parport0";
-    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(99, 200)) != 0)
-        GTEST_SKIP() << "cannot make a device node here";
-    EXPECT_EQ(Lpt1Faults(tree), BothRefused);
+    if (!CanMountPrivately())
+        GTEST_SKIP() << "needs root: the device node is made on a tmpfs in a mount namespace of a child's own";
+    // The tree is made in the child, whose temporary folder is the tmpfs.
+    const std::string faults = RunOnPrivateTmpfs(std::filesystem::temp_directory_path(), [] {
+        FakeSystemTree tree;
+        tree.addKernelPort(0, Lpt1Base);
+        // ppdev's major with a minor past every port: the kernel answers ENXIO.
+        const auto node = tree.devRoot() / "parport0";
+        if (mknod(node.c_str(), S_IFCHR | 0666, makedev(99, 200)) != 0)
+            return std::string("cannot make a device node");
+        return Lpt1Faults(tree);
+    });
+    EXPECT_EQ(faults, BothRefused);
 }
 
 TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
