@@ -54,7 +54,7 @@ std::string Refused(const std::string& why)
     return "velmora-pins: " + why + "\n" + Usage;
 }
 
-TEST(VelmoraPinsCommandLine, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
+TEST(LoopbackCommandTest, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
 {
     const struct {
         Arguments arguments;
@@ -90,7 +90,7 @@ TEST(VelmoraPinsCommandLine, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsCommandLine, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatuses)
+TEST(LoopbackCommandTest, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatuses)
 {
     const FakeSystemTree tree;
     DeviceBehindPpdev ports("norton");
@@ -103,7 +103,7 @@ TEST(VelmoraPinsCommandLine, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatu
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(VelmoraPinsLoopback, OnASimulatedDeviceReportsTheCheckWithItsExitStatus)
+TEST(LoopbackCommandTest, LoopbackOnASimulatedDeviceReportsTheCheckWithItsExitStatus)
 {
     const struct {
         Arguments arguments;
@@ -139,7 +139,7 @@ void AddPorts(const FakeSystemTree& tree)
     tree.addNode(2);
 }
 
-TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAndGivesItBackReset)
+TEST(LoopbackCommandTest, LoopbackThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAndGivesItBackReset)
 {
     const struct {
         const char* what;
@@ -181,7 +181,7 @@ TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAn
     }
 }
 
-TEST(VelmoraPinsLoopback, APortThatCannotBeUsedIsRefusedWithItsReason)
+TEST(LoopbackCommandTest, LoopbackAPortThatCannotBeUsedIsRefusedWithItsReason)
 {
     const FakeSystemTree tree;
     AddPorts(tree);
@@ -207,7 +207,7 @@ TEST(VelmoraPinsLoopback, APortThatCannotBeUsedIsRefusedWithItsReason)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsLoopback, WithoutAUsableRowSaysWhatStandsInTheWayOfEach)
+TEST(LoopbackCommandTest, LoopbackWithoutAUsableRowSaysWhatStandsInTheWayOfEach)
 {
     const FakeSystemTree tree;
     tree.addKernelPort(0, "888\t1912\n", "lp\n");
@@ -223,7 +223,7 @@ TEST(VelmoraPinsLoopback, WithoutAUsableRowSaysWhatStandsInTheWayOfEach)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsLoopback, AReportThatCannotBeWrittenIsAFault)
+TEST(LoopbackCommandTest, LoopbackAReportThatCannotBeWrittenIsAFault)
 {
     const FakeSystemTree tree;
     DeviceBehindPpdev ports("norton");

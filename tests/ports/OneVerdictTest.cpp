@@ -158,7 +158,7 @@ const VerdictCase Cases[] = {
      "Fix: Use the row parport1 @37A for that port"},
 };
 
-TEST(OneVerdict, VelmoraPortsAndTheProgramJudgeADamagedTreeAlike)
+TEST(OneVerdictTest, VelmoraPortsAndTheProgramJudgeADamagedTreeAlike)
 {
     for (const VerdictCase& c : Cases) {
         SCOPED_TRACE(c.what);
@@ -169,7 +169,7 @@ TEST(OneVerdict, VelmoraPortsAndTheProgramJudgeADamagedTreeAlike)
 
 // ppdev's major with a minor past every port: no driver answers it (ENXIO on open),
 // as with a node left behind in /dev. Made on a tmpfs of a child's own.
-TEST(OneVerdict, AStaleNodeWithNoDriverBehindItIsRefusedAlike)
+TEST(OneVerdictTest, AStaleNodeWithNoDriverBehindItIsRefusedAlike)
 {
     if (!CanMountPrivately())
         GTEST_SKIP() << "needs root: the device node is made on a tmpfs in a mount namespace of a child's own";

@@ -57,7 +57,7 @@ std::string Node(const FakeSystemTree& tree, int number)
 
 // The node is opened to see that a driver answers it, which claims nothing, and closed
 // again: nothing reaches the port.
-TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
+TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -77,7 +77,7 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
     EXPECT_EQ(std::filesystem::file_size(Node(tree, 0)), 0u) << "the report must not write to a port";
 }
 
-TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
+TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the report runs as nobody";
@@ -96,7 +96,7 @@ TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
     EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
 
-TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
+TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -134,7 +134,7 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
     EXPECT_EQ(report.text, expected);
 }
 
-TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
+TEST(PortReportTest, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithoutRawIo);
@@ -170,7 +170,7 @@ TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
                                        "checks its lines.\n"));
 }
 
-TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
+TEST(PortReportTest, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -184,7 +184,7 @@ TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
     EXPECT_THAT(report.text, Not(HasSubstr("Where to look")));
 }
 
-TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
+TEST(PortReportTest, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -201,7 +201,7 @@ TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
     EXPECT_THAT(report.text, Not(HasSubstr("hiddev0")));
 }
 
-TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
+TEST(PortReportTest, SaysWhyAKernelPortOfTheTableCannotBeHad)
 {
     const struct {
         const char* what;
@@ -250,7 +250,7 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
     }
 }
 
-TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
+TEST(PortReportTest, SaysWhetherAndWhyDirectIoIsAllowed)
 {
     const struct {
         const char* what;
@@ -302,7 +302,7 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
     }
 }
 
-TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
+TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;
@@ -320,7 +320,7 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
 }
 
-TEST(PortReport, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
+TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the list is closed to nobody, who reads it";

@@ -63,7 +63,7 @@ std::string AfterClosing(const std::array<bool, 3>& closed)
     return text;
 }
 
-TEST(StandardDescriptors, EachClosedOneGetsDevNullAndTheOpenOnesStay)
+TEST(StandardDescriptorsTest, EachClosedOneGetsDevNullAndTheOpenOnesStay)
 {
     const struct {
         std::array<bool, 3> closed;

@@ -150,7 +150,7 @@ const SaveCase SaveCases[] = {
     {"existing file, short trace, write succeeds", true, ShortTrace, nullptr},
 };
 
-TEST(TraceFile, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
+TEST(TraceFileTest, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
 {
     for (const SaveCase& row : SaveCases) {
         SCOPED_TRACE(row.name);
@@ -177,7 +177,7 @@ TEST(TraceFile, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
     }
 }
 
-TEST(TraceFile, ALinkIsFollowedToTheFileItNames)
+TEST(TraceFileTest, ALinkIsFollowedToTheFileItNames)
 {
     const TraceFolder folder;
     ASSERT_TRUE(folder.dir.isValid());
@@ -233,7 +233,7 @@ std::string SaveReportAsUser(const QTemporaryDir& dir, const QString& path, cons
     return RunAsNobody([&] { return SaveReport(path, text); });
 }
 
-TEST(TraceFile, AFileOrFolderThatMayNotBeReplacedStaysAsItWas)
+TEST(TraceFileTest, AFileOrFolderThatMayNotBeReplacedStaysAsItWas)
 {
     for (const RefusedCase& row : RefusedCases) {
         SCOPED_TRACE(row.name);
@@ -396,7 +396,7 @@ std::string SaveOnto(const TargetCase& row, const QString& folder)
     return (report == expected ? "the expected message" : "the message " + report) + "\n" + OnDisk(folder, text);
 }
 
-TEST(TraceFile, OnlyARegularFileIsReplacedAndAnyNameTheFolderTakesIsSaved)
+TEST(TraceFileTest, OnlyARegularFileIsReplacedAndAnyNameTheFolderTakesIsSaved)
 {
     for (const TargetCase& row : TargetCases) {
         SCOPED_TRACE(row.name);
@@ -406,7 +406,7 @@ TEST(TraceFile, OnlyARegularFileIsReplacedAndAnyNameTheFolderTakesIsSaved)
     }
 }
 
-TEST(TraceFile, ADeviceOrALinkToOneIsLeftAsItWas)
+TEST(TraceFileTest, ADeviceOrALinkToOneIsLeftAsItWas)
 {
     if (!CanMountPrivately())
         GTEST_SKIP() << "needs root: the device nodes are made on a tmpfs in a mount namespace of a child's own";
@@ -421,7 +421,7 @@ TEST(TraceFile, ADeviceOrALinkToOneIsLeftAsItWas)
 
 // The save's new file in a folder of its own, and a signal while it is there: the file
 // goes first, then the signal ends the program as before (or is ignored as before).
-TEST(TraceFile, TheNewFileIsRemovedWhenASignalEndsTheSave)
+TEST(TraceFileTest, TheNewFileIsRemovedWhenASignalEndsTheSave)
 {
     const struct {
         int signal;

@@ -53,7 +53,7 @@ std::optional<int> NumberAt(const ParportDirectory& directory, std::uint64_t bas
     return port ? std::optional<int>(port->number) : std::nullopt;
 }
 
-TEST(ParportDirectory, FindsThePortWhoseFirstBaseNumberIsTheAddress)
+TEST(ParportDirectoryTest, FindsThePortWhoseFirstBaseNumberIsTheAddress)
 {
     const struct {
         const char* what;
@@ -85,7 +85,7 @@ TEST(ParportDirectory, FindsThePortWhoseFirstBaseNumberIsTheAddress)
     }
 }
 
-TEST(ParportDirectory, ListsOnlyParportFoldersWithTheirNodesInOrder)
+TEST(ParportDirectoryTest, ListsOnlyParportFoldersWithTheirNodesInOrder)
 {
     FakeSystemTree tree;
     tree.addKernelPort(10, "888\t1912\n");
@@ -105,7 +105,7 @@ TEST(ParportDirectory, ListsOnlyParportFoldersWithTheirNodesInOrder)
     EXPECT_TRUE(directory.driverLoaded());
 }
 
-TEST(ParportDirectory, WithoutTheParportDriverListsNothing)
+TEST(ParportDirectoryTest, WithoutTheParportDriverListsNothing)
 {
     FakeSystemTree tree;
     const ParportDirectory directory(tree.procRoot(), tree.devRoot());
@@ -114,7 +114,7 @@ TEST(ParportDirectory, WithoutTheParportDriverListsNothing)
     EXPECT_FALSE(directory.portAt(0x378));
 }
 
-TEST(ParportDirectory, ReadsTheHolderAnewFromDevicesActive)
+TEST(ParportDirectoryTest, ReadsTheHolderAnewFromDevicesActive)
 {
     using State = PortHolder::State;
     const struct {
@@ -184,7 +184,7 @@ void MakeFolder(const fs::path& file)
 
 // Each read of a damaged file ends at once and takes what it cannot trust for unread:
 // no wait on a FIFO, no endless read of /dev/zero, nothing past ShortFileLimit.
-TEST(ParportDirectory, ADamagedFileIsReadAsUnreadableWithoutWaitingOrGrowing)
+TEST(ParportDirectoryTest, ADamagedFileIsReadAsUnreadableWithoutWaitingOrGrowing)
 {
     using State = PortHolder::State;
     const struct {
@@ -216,7 +216,7 @@ TEST(ParportDirectory, ADamagedFileIsReadAsUnreadableWithoutWaitingOrGrowing)
     }
 }
 
-TEST(ParportDirectory, AParportEntryThatIsNoFolderIsAPortWithoutABase)
+TEST(ParportDirectoryTest, AParportEntryThatIsNoFolderIsAPortWithoutABase)
 {
     FakeSystemTree tree;
     tree.write("proc/sys/dev/parport/parport3", "888\t1912\n");
@@ -229,7 +229,7 @@ TEST(ParportDirectory, AParportEntryThatIsNoFolderIsAPortWithoutABase)
 
 // A read of the list that fails part-way keeps the ports read until then and says why;
 // one that fails at once (a folder that may not be read) lists none and says why.
-TEST(ParportDirectory, AListThatCannotBeReadToItsEndKeepsWhatWasReadAndSaysWhy)
+TEST(ParportDirectoryTest, AListThatCannotBeReadToItsEndKeepsWhatWasReadAndSaysWhy)
 {
     FakeSystemTree tree;
     for (int number = 0; number < 4; ++number)
@@ -242,7 +242,7 @@ TEST(ParportDirectory, AListThatCannotBeReadToItsEndKeepsWhatWasReadAndSaysWhy)
     EXPECT_EQ(tree.directory().ports().size(), 4u) << "read whole once the folder reads again";
 }
 
-TEST(ParportDirectory, AListThatMayNotBeReadIsReportedAsSuch)
+TEST(ParportDirectoryTest, AListThatMayNotBeReadIsReportedAsSuch)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the folder is closed to nobody, who reads it";

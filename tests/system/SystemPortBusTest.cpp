@@ -77,7 +77,7 @@ struct RefusalCase {
     std::function<void(const FakeSystemTree&)> setUp;
 };
 
-TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
+TEST(SystemPortBusTest, RefusesEveryPortTheSystemWillNotGive)
 {
     const RefusalCase cases[] = {
         {"the kernel lists the port but its node is missing",
@@ -109,7 +109,7 @@ TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
     }
 }
 
-TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
+TEST(SystemPortBusTest, RefusesWhatOnlyPrivilegeWouldPass)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
@@ -135,7 +135,7 @@ TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
     }
 }
 
-TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
+TEST(SystemPortBusTest, RefusesANodeWithNoDeviceBehindIt)
 {
     if (!CanMountPrivately())
         GTEST_SKIP() << "needs root: the device node is made on a tmpfs in a mount namespace of a child's own";
@@ -152,7 +152,7 @@ TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
     EXPECT_EQ(faults, BothRefused);
 }
 
-TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
+TEST(SystemPortBusTest, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base, "lp0\n");
@@ -167,7 +167,7 @@ TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
     EXPECT_TRUE(node.opened());
 }
 
-TEST(SystemPortBus, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
+TEST(SystemPortBusTest, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, "632\t1656\n");
@@ -190,7 +190,7 @@ TEST(SystemPortBus, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
 constexpr const char* WithoutRawIo = "Name:\tvelmora\nCapEff:\t0000000000000000\n";
 const PortRow CardRow{"parport2 @D010", 0xD010};
 
-TEST(SystemPortBus, ARefusalSaysWhyAndWhatToDo)
+TEST(SystemPortBusTest, ARefusalSaysWhyAndWhatToDo)
 {
     const struct {
         const char* what;
@@ -252,7 +252,7 @@ TEST(SystemPortBus, ARefusalSaysWhyAndWhatToDo)
     }
 }
 
-TEST(SystemPortBus, ARefusalForLackOfPermissionNamesTheGroupToJoin)
+TEST(SystemPortBusTest, ARefusalForLackOfPermissionNamesTheGroupToJoin)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
@@ -268,7 +268,7 @@ TEST(SystemPortBus, ARefusalForLackOfPermissionNamesTheGroupToJoin)
                           "Join the group with sudo adduser $USER lp and log in again.\nvelmora-ports tells more.");
 }
 
-TEST(SystemPortBus, ACardRowIsReachedThroughItsKernelPortOnly)
+TEST(SystemPortBusTest, ACardRowIsReachedThroughItsKernelPortOnly)
 {
     FakeSystemTree tree;
     tree.addKernelPort(2, "53264\t53272\n");
@@ -287,7 +287,7 @@ TEST(SystemPortBus, ACardRowIsReachedThroughItsKernelPortOnly)
     EXPECT_EQ(ports.opened().size(), 1u);
 }
 
-TEST(SystemPortBus, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpens)
+TEST(SystemPortBusTest, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpens)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -326,7 +326,7 @@ public:
 // and D011. Each row's three registers, written and read while it is selected, reach
 // its own port and no other; LPT1, whose control register is the card's data register,
 // is reached by no way at all: direct I/O there would go behind the card's driver.
-TEST(SystemPortBus, EveryRegisterAccessOfARowGoesToThatRowsPort)
+TEST(SystemPortBusTest, EveryRegisterAccessOfARowGoesToThatRowsPort)
 {
     FakeSystemTree tree;
     const struct {
@@ -375,7 +375,7 @@ TEST(SystemPortBus, EveryRegisterAccessOfARowGoesToThatRowsPort)
 // A card pulled while its port is open: ppdev answers ENODEV from then on. The report
 // names the row; the dead port is closed; while the card is away the row is refused as
 // velmora-ports would refuse it, and once it is back the same row works again.
-TEST(SystemPortBus, APortThatGoesAwayIsClosedAndOpensAfreshOnceItIsBack)
+TEST(SystemPortBusTest, APortThatGoesAwayIsClosedAndOpensAfreshOnceItIsBack)
 {
     FakeSystemTree tree;
     tree.addKernelPort(2, "53264\t53272\n");
