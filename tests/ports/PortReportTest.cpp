@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -30,9 +31,7 @@ struct Report {
 // The report over the tree, with ioperm answering refusal for every base.
 Report ReportOver(const FakeSystemTree& tree, int refusal = ENOSYS)
 {
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [refusal](std::uint16_t) {
-                                  return refusal;
-                              }};
+    const SystemSources sources = tree.sources([refusal](std::uint16_t) { return refusal; });
     std::ostringstream out;
     const int status = ReportPorts(sources, out);
     return {status, out.str()};
@@ -56,7 +55,9 @@ std::string Node(const FakeSystemTree& tree, int number)
     return (tree.devRoot() / ("parport" + std::to_string(number))).string();
 }
 
-TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
+// The node is opened to see that a driver answers it, which claims nothing, and closed
+// again: nothing reaches the port.
+TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -69,11 +70,14 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "  Usable: yes\n"
                                        "LPT2 @278\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\n"
-                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"));
-    EXPECT_FALSE(node.opened()) << "the report must not open a port";
+                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"LPT1 @378\" checks "
+                                       "its lines.\n"));
+    EXPECT_TRUE(node.opened()) << "a node that no driver answers would pass";
+    EXPECT_EQ(std::filesystem::file_size(Node(tree, 0)), 0u) << "the report must not write to a port";
 }
 
-TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
+TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the report runs as nobody";
@@ -92,7 +96,7 @@ TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
     EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
 
-TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
+TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -130,7 +134,7 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
     EXPECT_EQ(report.text, expected);
 }
 
-TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
+TEST(PortReportTest, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithoutRawIo);
@@ -161,10 +165,12 @@ TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
                                        "      Fix: What usually holds a port is the kernel's printer driver lp (sudo "
                                        "rmmod lp) or a print job; try again once lp has let it go\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n"));
-    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"));
+    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"parport0 @D010\" "
+                                       "checks its lines.\n"));
 }
 
-TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
+TEST(PortReportTest, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -178,7 +184,7 @@ TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
     EXPECT_THAT(report.text, Not(HasSubstr("Where to look")));
 }
 
-TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
+TEST(PortReportTest, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -195,7 +201,7 @@ TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
     EXPECT_THAT(report.text, Not(HasSubstr("hiddev0")));
 }
 
-TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
+TEST(PortReportTest, SaysWhyAKernelPortOfTheTableCannotBeHad)
 {
     const struct {
         const char* what;
@@ -244,7 +250,7 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
     }
 }
 
-TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
+TEST(PortReportTest, SaysWhetherAndWhyDirectIoIsAllowed)
 {
     const struct {
         const char* what;
@@ -296,14 +302,14 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
     }
 }
 
-TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
+TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [&](std::uint16_t base) {
-                                  asked.push_back(base);
-                                  return 0;
-                              }};
+    const SystemSources sources = tree.sources([&](std::uint16_t base) {
+        asked.push_back(base);
+        return 0;
+    });
     std::ostringstream out;
     EXPECT_EQ(ReportPorts(sources, out), 0);
     EXPECT_EQ(asked, std::vector<std::uint16_t>{0x378});
@@ -312,5 +318,19 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
                                      "  Usable: yes, by direct I/O; the kernel knows no port at 378, so make sure "
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
+}
+
+TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the list is closed to nobody, who reads it";
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    std::filesystem::permissions(tree.procRoot() / "sys/dev/parport", std::filesystem::perms(0711));
+    const Report report = ReportAsNobody(tree);
+    EXPECT_THAT(report.text, HasSubstr("Other parallel ports:\n"
+                                       "  " + (tree.procRoot() / "sys/dev/parport").string() +
+                                       " could not be read to its end (Permission denied): ports past those listed "
+                                       "may be missing\n"));
 }
 } // namespace
