@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The windows on virtual X screens (Xvfb): 1024 x 768 without a window manager and
 # under openbox, 1366 x 768, and 1920 x 1080 at QT_SCALE_FACTOR 1, 1.5 and 2, each
-# with the fonts as installed and again with Noto Sans Mono hidden (a fontconfig file
-# of the test's own that rejects it), since the monospace font decides the simulator's
-# natural size. On each:
+# with the fonts as installed and again with Noto Sans Mono hidden
+# (tests/support/WithoutNotoMono.conf): the monospace font, which is Noto Sans Mono
+# where fonts-noto-mono is installed, decides the simulator's natural size. On each:
 # - both frames lie inside the work area and apart, at the start and after every step
 #   of a whole pass walked with the keyboard, and the simulator's window keeps its size;
 # - velmora-sim's main window has its frame at its designed place, 316,115 (in screen
@@ -33,23 +33,6 @@ scaled() { awk -v scale="$1" -v number="$2" 'BEGIN { printf "%d\n", scale * numb
 # near A B TOLERANCE: whether A and B differ by TOLERANCE at most.
 near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
 
-# A fontconfig file that reads the system's and hides Noto Sans Mono.
-without_noto_mono() {
-  cat >"$1" <<'END'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <include ignore_missing="no">/etc/fonts/fonts.conf</include>
-  <selectfont><rejectfont>
-    <pattern><patelt name="family"><string>Noto Sans Mono</string></patelt></pattern>
-    <pattern><patelt name="family"><string>Noto Mono</string></patelt></pattern>
-  </rejectfont></selectfont>
-</fontconfig>
-END
-}
-
-# in_order A B C: whether A <= B <= C.
-in_order() { (($1 <= $2 && $2 <= $3)); }
 # apart X Y W H X Y W H: whether the two rectangles share no pixel.
 apart() { (($1 + $3 <= $5 || $5 + $7 <= $1 || $2 + $4 <= $6 || $6 + $8 <= $2)); }
 
@@ -63,10 +46,7 @@ on_screen() {
   trap 'stop_all; rm -rf "$work"' EXIT
   fail() { echo "FAILED: $1" && failures=$((failures + 1)); }
   [ "$scale" != 1 ] || tolerance=0
-  if [ "$fonts" = without-noto-mono ]; then
-    without_noto_mono "$work/fonts.conf"
-    export FONTCONFIG_FILE=$work/fonts.conf
-  fi
+  [ "$fonts" != without-noto-mono ] || export FONTCONFIG_FILE=$here/../support/WithoutNotoMono.conf
 
   start_x_server "$size" "$work"
   [ "$manager" = none ] || start_window_manager "$work"
