@@ -5,6 +5,7 @@
 #include "desktop/ScreenCentre.h"
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
+#include "ui/DesignPalette.h"
 #include "ui/ElementName.h"
 #include "ui/LineBreaks.h"
 #include "ui/Panel.h"
@@ -43,8 +44,8 @@ QFont ElementFont(bool bold)
 void SetBlackText(QWidget& widget)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::WindowText, CaptionBlack);
+    palette.setColor(QPalette::ButtonText, CaptionBlack);
     widget.setPalette(palette);
 }
 
@@ -85,6 +86,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     setBackgroundRole(QPalette::Button);
     setFixedSize(ClientWidth, ClientHeight);
     buildElements();
+    // Fixed caption colours on the button face: on a dark desktop's palette, the
+    // window takes a light one.
+    KeepCaptionsReadable(*this);
     previewKeys();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     OKButton->setFocus();
