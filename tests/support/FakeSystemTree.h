@@ -24,6 +24,11 @@ public:
     void setActive(int number, const std::string& active) const;
     // /dev/parportN as a regular file with the mode given.
     std::filesystem::path addNode(int number, std::filesystem::perms mode = std::filesystem::perms(0666)) const;
+    // <sys>/bus/pci/devices/ADDRESS with its class, vendor, device and resource files
+    // (hex numbers as sysfs writes them: "0x070101"), and a driver link to
+    // <sys>/bus/pci/drivers/DRIVER where one has taken the device.
+    void addPciDevice(const std::string& address, const std::string& classCode, const std::string& vendor,
+                      const std::string& device, const std::string& resource, const std::string& driver = {}) const;
     // Writes a file below the root, making its folders.
     void write(const std::filesystem::path& relative, const std::string& text) const;
     std::filesystem::path kernelPortDir(int number) const;
