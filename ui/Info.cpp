@@ -16,8 +16,8 @@
 #include <QStringList>
 
 namespace {
-constexpr int ClientWidth = 279;
-constexpr int ClientHeight = 302;
+constexpr int BoxClientWidth = 279;
+constexpr int BoxClientHeight = 302;
 
 const QString VersionCaption = QStringLiteral("Version 1.0\r\nDate: 30.12.2002");
 const QString AuthorLine = QStringLiteral("Copyright: the Velmora project");
@@ -84,7 +84,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFont(DesignFont(QStringLiteral("System"), 13));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(BoxClientWidth, BoxClientHeight);
     buildElements();
     // Fixed caption colours on the button face: on a dark desktop's palette, the
     // window takes a light one.
