@@ -22,10 +22,36 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 // Between the main window's frame and this window's.
 constexpr int FrameGap = 16;
+
+// Shows the window once the main window is on the screen: the main window comes up
+// first, without waiting for this one's first layout and paint (the start's pass over
+// pending events would do them before it). Deletes itself.
+class ShowAfterMainWindow : public QObject {
+public:
+    ShowAfterMainWindow(QWidget& window, QWindow& main) : QObject(&window), window(window)
+    {
+        main.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(&window, &QWidget::show, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+};
 
 QString PortCaption(std::uint16_t base)
 {
@@ -74,7 +100,10 @@ void ProgrammerWindow::showBeside(QWidget& main)
     // or set.
     connect(this, &ProgrammerWindow::closed, &main, &QWidget::close,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    show();
+    if (main.windowHandle()->isExposed())
+        show();
+    else
+        new ShowAfterMainWindow(*this, *main.windowHandle());
 }
 
 void ProgrammerWindow::closeEvent(QCloseEvent* event)

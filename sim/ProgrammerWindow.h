@@ -31,8 +31,9 @@ public:
     // Shows the window beside the main window, apart from it and inside the screen's
     // available area: right of it where there is room, else below it; else with the
     // main window moved to make room; else shrunk to the room beside the main window
-    // at the area's edge, its views scrolling (see CompanionPlacement). Closing it then
-    // closes the main window, which ends the simulator.
+    // at the area's edge, its views scrolling (see CompanionPlacement); it comes up once
+    // the main window is on the screen. Closing it then closes the main window, which
+    // ends the simulator.
     void showBeside(QWidget& main);
     // The size that shows every view whole, without scrolling.
     QSize naturalSize() const;
