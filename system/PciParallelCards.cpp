@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/PciParallelCards.h"
 
+#include "system/ShortFile.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -16,21 +17,6 @@ namespace {
 constexpr std::uint32_t ParallelControllerClass = 0x0701;
 // A resource's flag bit for a range of I/O ports (the kernel's IORESOURCE_IO).
 constexpr std::uint64_t IoResourceFlag = 0x100;
-// More than any sysfs file read here holds.
-constexpr std::streamsize MostRead = 4096;
-
-std::optional<std::string> ReadShortFile(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::string text(MostRead, '\0');
-    stream.read(text.data(), MostRead);
-    if (stream.bad())
-        return std::nullopt;
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    return text;
-}
 
 // A number written as "0x..." in hex, as sysfs writes them; nothing for anything else.
 std::optional<std::uint64_t> HexNumber(std::string_view word)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -35,9 +36,7 @@ struct Report {
 // The report over the tree, with ioperm answering refusal for every base.
 Report ReportOver(const FakeSystemTree& tree, int refusal = ENOSYS)
 {
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [refusal](std::uint16_t) {
-                                  return refusal;
-                              }};
+    const SystemSources sources = tree.sources([refusal](std::uint16_t) { return refusal; });
     std::ostringstream out;
     const int status = ReportPorts(sources, out);
     return {status, out.str()};
@@ -61,7 +60,9 @@ std::string Node(const FakeSystemTree& tree, int number)
     return (tree.devRoot() / ("parport" + std::to_string(number))).string();
 }
 
-TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
+// The node is opened to see that a driver answers it, which claims nothing, and closed
+// again: nothing reaches the port.
+TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -75,11 +76,14 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "LPT2 @278\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\n"
                                        "Parallel port cards that no driver has taken: none\n\n"
-                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"));
-    EXPECT_FALSE(node.opened()) << "the report must not open a port";
+                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"LPT1 @378\" checks "
+                                       "its lines.\n"));
+    EXPECT_TRUE(node.opened()) << "a node that no driver answers would pass";
+    EXPECT_EQ(std::filesystem::file_size(Node(tree, 0)), 0u) << "the report must not write to a port";
 }
 
-TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
+TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the report runs as nobody";
@@ -99,7 +103,7 @@ TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
     EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
 
-TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
+TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -141,7 +145,7 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
     EXPECT_EQ(report.text, expected);
 }
 
-TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
+TEST(PortReportTest, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithoutRawIo);
@@ -172,10 +176,12 @@ TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
                                        "      Fix: What usually holds a port is the kernel's printer driver lp (sudo "
                                        "rmmod lp) or a print job; try again once lp has let it go\n" + KeepLpOff));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n"));
-    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"));
+    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"parport0 @D010\" "
+                                       "checks its lines.\n"));
 }
 
-TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
+TEST(PortReportTest, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -189,7 +195,7 @@ TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
     EXPECT_THAT(report.text, Not(HasSubstr("Where to look")));
 }
 
-TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
+TEST(PortReportTest, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -206,7 +212,7 @@ TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
     EXPECT_THAT(report.text, Not(HasSubstr("hiddev0")));
 }
 
-TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
+TEST(PortReportTest, SaysWhyAKernelPortOfTheTableCannotBeHad)
 {
     const struct {
         const char* what;
@@ -255,7 +261,7 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
     }
 }
 
-TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
+TEST(PortReportTest, SaysWhetherAndWhyDirectIoIsAllowed)
 {
     const struct {
         const char* what;
@@ -307,14 +313,14 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
     }
 }
 
-TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
+TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [&](std::uint16_t base) {
-                                  asked.push_back(base);
-                                  return 0;
-                              }};
+    const SystemSources sources = tree.sources([&](std::uint16_t base) {
+        asked.push_back(base);
+        return 0;
+    });
     std::ostringstream out;
     EXPECT_EQ(ReportPorts(sources, out), 0);
     EXPECT_EQ(asked, std::vector<std::uint16_t>{0x378});
@@ -324,6 +330,20 @@ TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
 }
+TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the list is closed to nobody, who reads it";
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    std::filesystem::permissions(tree.procRoot() / "sys/dev/parport", std::filesystem::perms(0711));
+    const Report report = ReportAsNobody(tree);
+    EXPECT_THAT(report.text, HasSubstr("Other parallel ports:\n"
+                                       "  " + (tree.procRoot() / "sys/dev/parport").string() +
+                                       " could not be read to its end (Permission denied): ports past those listed "
+                                       "may be missing\n"));
+}
+
 // The resource file of a card with two I/O ranges (its port's registers and their
 // ECP upper half) and a memory range, as the kernel writes it: start, end and flags of
 // each of its resources, unused ones all zero.
@@ -332,7 +352,7 @@ constexpr const char* TwoIoRangesAndMemory = "0x000000000000d010 0x000000000000d
                                              "0x00000000fe800000 0x00000000fe8007ff 0x0000000000040200\n"
                                              "0x0000000000000000 0x0000000000000000 0x0000000000000000\n";
 
-TEST(PortReport, NamesAParallelCardThatNoDriverHasTakenWithItsIoRangesAndTheCommandThatTakesIt)
+TEST(PortReportTest, NamesAParallelCardThatNoDriverHasTakenWithItsIoRangesAndTheCommandThatTakesIt)
 {
     const struct {
         const char* what;
