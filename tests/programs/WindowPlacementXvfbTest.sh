@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Velmora project
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The windows on virtual X screens (Xvfb): 1024 x 768 without a window manager and
-# under openbox, 1366 x 768, and 1920 x 1080 at QT_SCALE_FACTOR 1, 1.5 and 2, each
+# under openbox (also at QT_SCALE_FACTOR 1.5), 1366 x 768 (also at 1.5), and
+# 1920 x 1080 at 1, 1.5 and 2, each
 # with the fonts as installed and again with Noto Sans Mono hidden
 # (tests/support/WithoutNotoMono.conf): the monospace font, which is Noto Sans Mono
 # where fonts-noto-mono is installed, decides the simulator's natural size. On each:
@@ -139,8 +140,9 @@ done
 binary=$(realpath "$1") about_box_test=$(realpath "$2") data=$(realpath "$3")
 failed=0 runs=0
 for fonts in installed without-noto-mono; do
-  for screen in "1024x768 1 none main" "1024x768 1 openbox device" "1366x768 1 openbox device" \
-                "1920x1080 1 openbox main" "1920x1080 1.5 openbox device" "1920x1080 2 openbox device"; do
+  for screen in "1024x768 1 none main" "1024x768 1 openbox device" "1024x768 1.5 openbox device" \
+                "1366x768 1 openbox device" "1366x768 1.5 openbox device" "1920x1080 1 openbox main" \
+                "1920x1080 1.5 openbox device" "1920x1080 2 openbox device"; do
     # shellcheck disable=SC2086
     "$0" --on-screen "$binary" "$about_box_test" "$data" $screen "$fonts" </dev/null || failed=$((failed + 1))
     runs=$((runs + 1))
