@@ -48,6 +48,11 @@ std::uint8_t SystemPortBus::in(std::uint16_t address)
     return portServing(address).in(address);
 }
 
+void SystemPortBus::release()
+{
+    opened.reset();
+}
+
 PortBus& SystemPortBus::portServing(std::uint16_t address)
 {
     const PortRow* row = RowServing(rows, address);
