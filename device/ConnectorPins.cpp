@@ -42,6 +42,11 @@ bool PinLevel(PinLevels levels, int pin)
     return (levels & PinBit(pin)) != 0;
 }
 
+PinLevels LevelsWithPin(PinLevels levels, int pin, bool high)
+{
+    return high ? levels | PinBit(pin) : levels & ~PinBit(pin);
+}
+
 std::uint8_t DataLines(PinLevels levels)
 {
     return static_cast<std::uint8_t>(levels >> (FirstDataPin - 1));

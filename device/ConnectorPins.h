@@ -40,7 +40,12 @@ inline constexpr std::array<ConnectorPin, 17> ConnectorPins{{
 // The levels of pins 1 to 17: bit n - 1 is the level of pin n (1 = high).
 using PinLevels = std::uint32_t;
 
+// Every pin high: nothing connected pulls an input low.
+inline constexpr PinLevels AllPinsHigh = ~PinLevels{0};
+
 bool PinLevel(PinLevels levels, int pin);
+// The levels with the pin's set or cleared.
+PinLevels LevelsWithPin(PinLevels levels, int pin, bool high);
 
 // The byte on the data pins: pin 2 (D0) as bit 0 to pin 9 (D7) as bit 7.
 std::uint8_t DataLines(PinLevels levels);

@@ -5,22 +5,13 @@
 #include "hardware/PortRegisters.h"
 #include "hardware/SimulatedBus.h"
 
-namespace {
-constexpr PinLevels AllPinsHigh = ~PinLevels{0};
-} // namespace
-
 SimulatedProgrammer::SimulatedProgrammer(SimulatedBus& bus, std::uint16_t base, Clock clock)
-    : bus(bus), dataAddress(base), clock(std::move(clock)), data(bus.registerValue(base)),
-      control(bus.registerValue(base + ControlOffset)), lineTrace(this->clock(), levels())
+    : dataAddress(base), clock(std::move(clock)), data(bus.registerValue(base)),
+      control(bus.registerValue(base + ControlOffset)), lineTrace(this->clock(), levels()),
+      attachment(
+          bus, base, [this] { return statusRead(); },
+          [this](std::uint16_t address, std::uint8_t value) { written(address, value); })
 {
-    bus.setWriteObserver([this](std::uint16_t address, std::uint8_t value) { written(address, value); });
-    bus.setStatusSource([this](std::uint16_t address) { return statusRead(address); });
-}
-
-SimulatedProgrammer::~SimulatedProgrammer()
-{
-    bus.setWriteObserver(nullptr);
-    bus.setStatusSource(nullptr);
 }
 
 void SimulatedProgrammer::setPresentedByte(std::uint8_t value)
@@ -78,10 +69,8 @@ void SimulatedProgrammer::written(std::uint16_t address, std::uint8_t value)
     changed();
 }
 
-std::uint8_t SimulatedProgrammer::statusRead(std::uint16_t address)
+std::uint8_t SimulatedProgrammer::statusRead()
 {
-    if (address != dataAddress + StatusOffset)
-        return StatusRegisterFor(AllPinsHigh);
     watch.statusRead(clock(), control);
     changed();
     return statusRegister();

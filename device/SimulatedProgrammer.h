@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "device/BusAttachment.h"
 #include "device/ConnectorPins.h"
 #include "device/LineTrace.h"
 #include "device/ShiftChainModel.h"
+#include "device/SimulatedDevice.h"
 #include "device/TimingWatch.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-
-class SimulatedBus;
 
 // The programmer device on one port of a simulated bus. It follows the writes to
 // that port's data and control registers with its two shift chains, answers the
@@ -20,7 +20,7 @@ class SimulatedBus;
 // and records every change of the connector's levels, and the beginning of each
 // step's port work as it is told. Status reads of the other ports find nothing
 // connected: every input pin high.
-class SimulatedProgrammer {
+class SimulatedProgrammer final : public SimulatedDevice {
 public:
     using Clock = std::function<std::chrono::nanoseconds()>;
 
@@ -29,7 +29,6 @@ public:
     // Connects to the port at base (its data register) of the bus, for the life of
     // the object; clock gives the time of every event.
     SimulatedProgrammer(SimulatedBus& bus, std::uint16_t base, Clock clock);
-    ~SimulatedProgrammer();
     SimulatedProgrammer(const SimulatedProgrammer&) = delete;
     SimulatedProgrammer& operator=(const SimulatedProgrammer&) = delete;
 
@@ -46,7 +45,7 @@ public:
 
     const ShiftChainModel& upperChain() const { return upper; }
     const ShiftChainModel& lowerChain() const { return lower; }
-    PinLevels levels() const;
+    PinLevels levels() const override;
     std::uint8_t statusRegister() const;
     const LineTrace& trace() const { return lineTrace; }
     const TimingWatch& timing() const { return watch; }
@@ -57,10 +56,9 @@ public:
 
 private:
     void written(std::uint16_t address, std::uint8_t value);
-    std::uint8_t statusRead(std::uint16_t address);
+    std::uint8_t statusRead();
     void changed();
 
-    SimulatedBus& bus;
     std::uint16_t dataAddress;
     Clock clock;
     std::uint8_t data;
@@ -71,4 +69,5 @@ private:
     TimingWatch watch;
     LineTrace lineTrace;
     std::function<void()> listener;
+    BusAttachment attachment;
 };

@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-bool IsStatusRegister(std::uint16_t address)
-{
-    const PortRow* row = RowServing(PortTable(), address);
-    return row && address == row->base + StatusOffset;
-}
-} // namespace
-
 void SimulatedBus::out(std::uint16_t address, std::uint8_t value)
 {
     registers[address] = value;
@@ -26,19 +18,21 @@ void SimulatedBus::out(std::uint16_t address, std::uint8_t value)
 
 std::uint8_t SimulatedBus::in(std::uint16_t address)
 {
-    const std::uint8_t value = (statusSource && IsStatusRegister(address)) ? statusSource(address)
+    const std::uint8_t value = (statusSource && isStatusRegister(address)) ? statusSource(address)
                                                                            : registerValue(address);
     recorded.push_back({Access::Kind::In, address, value});
     return value;
 }
 
-void SimulatedBus::setStatusSource(StatusSource source)
+void SimulatedBus::setStatusSource(StatusSource source, std::optional<std::uint16_t> port)
 {
     statusSource = std::move(source);
+    devicePort = statusSource ? port : std::nullopt;
 }
 
 void SimulatedBus::scriptStatus(std::vector<std::uint8_t> bytes)
 {
+    devicePort.reset();
     if (bytes.empty()) {
         statusSource = nullptr;
         return;
@@ -55,6 +49,14 @@ void SimulatedBus::scriptStatus(std::vector<std::uint8_t> bytes)
 void SimulatedBus::setWriteObserver(WriteObserver observer)
 {
     writeObserver = std::move(observer);
+}
+
+bool SimulatedBus::isStatusRegister(std::uint16_t address) const
+{
+    if (devicePort && address == *devicePort + StatusOffset)
+        return true;
+    const PortRow* row = RowServing(PortTable(), address);
+    return row && address == row->base + StatusOffset;
 }
 
 std::uint8_t SimulatedBus::registerValue(std::uint16_t address) const

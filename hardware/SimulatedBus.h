@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // A port with nothing behind it but memory: every register reads back all eight
 // bits last written to it (0 before the first write), except the status register of
-// each port of the port table, which reads what the status source says. Every access
-// is recorded in order.
+// each port of the port table, and of the port of a device at a base of its own (a
+// card's, 0xD010), which reads what the status source says. Every access is recorded
+// in order.
 class SimulatedBus final : public PortBus {
 public:
     struct Access {
@@ -31,7 +33,9 @@ public:
     void out(std::uint16_t address, std::uint8_t value) override;
     std::uint8_t in(std::uint16_t address) override;
 
-    void setStatusSource(StatusSource source);
+    // The source answers the status registers of the port table's ports, and of the
+    // port at devicePort where one is given; nullptr: they read back as memory again.
+    void setStatusSource(StatusSource source, std::optional<std::uint16_t> devicePort = std::nullopt);
     // Status reads return these bytes in turn; the last one repeats.
     void scriptStatus(std::vector<std::uint8_t> bytes);
     void setWriteObserver(WriteObserver observer);
@@ -43,8 +47,11 @@ public:
     void clearAccesses() { recorded.clear(); }
 
 private:
+    bool isStatusRegister(std::uint16_t address) const;
+
     std::map<std::uint16_t, std::uint8_t> registers;
     std::vector<Access> recorded;
     StatusSource statusSource;
+    std::optional<std::uint16_t> devicePort;
     WriteObserver writeObserver;
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pins/LoopbackReport.h"
 
-#include "hardware/PortTable.h"
 #include "pins/PortPins.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int DataValues = 256;
@@ -33,6 +33,14 @@ std::string Behaviour(const InputFinding& input, const char* instead)
     return "changes, but follows no single output pin";
 }
 
+// "08": a byte as two hexadecimal digits.
+std::string Hex(std::uint8_t byte)
+{
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", byte);
+    return text;
+}
+
 std::string DataLineNames(std::uint8_t bits)
 {
     std::string names;
@@ -49,12 +57,12 @@ std::string ReadBackLine(const DataReadBack& readBack)
         return "Data register: all 256 values read back";
     if (readBack.readsOneValue)
         return "Data register: does not read back what is written (every read gives " +
-               HexAddress(readBack.firstRead) +
+               Hex(readBack.firstRead) +
                "): the port is in a mode that does not read back its data register, and a change of single data "
                "lines, which reads the register first, goes wrong on it";
     return "Data register: " + std::to_string(readBack.wrong) + " of " + std::to_string(DataValues) +
-           " values read back wrong (the first: " + HexAddress(readBack.firstWritten) + " read back as " +
-           HexAddress(readBack.firstRead) + "); wrong in " + DataLineNames(readBack.wrongBits);
+           " values read back wrong (the first: " + Hex(readBack.firstWritten) + " read back as " +
+           Hex(readBack.firstRead) + "); wrong in " + DataLineNames(readBack.wrongBits);
 }
 
 std::string ResultLine(const LoopbackResult& result)

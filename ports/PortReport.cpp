@@ -74,20 +74,25 @@ std::string RouteText(const PortRoute& route, std::uint16_t base)
            HexAddress(base) + ")";
 }
 
-// Names the usable rows; whether there is one.
+// Names the usable rows, and how to check the first one's lines; whether there is one.
 bool DescribeOutcome(const PortRows& rows, const std::vector<PortVerdict>& verdicts, std::ostream& out)
 {
-    std::string usable;
+    std::vector<std::string> usable;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (verdicts[index].usable())
-            usable += (usable.empty() ? "" : ", ") + rows[index].caption;
+            usable.push_back(rows[index].caption);
     }
-    if (usable.empty())
+    if (usable.empty()) {
         out << "Result: no row of the port menu is usable (see above); Velmora reports \"Privilegierte "
                "Anweisung\" on each.\n";
-    else
-        out << "Result: usable in Velmora's Hardware /Portadress menu: " << usable << ".\n";
-    return !usable.empty();
+        return false;
+    }
+    std::string names;
+    for (const std::string& caption : usable)
+        names += (names.empty() ? "" : ", ") + caption;
+    out << "Result: usable in Velmora's Hardware /Portadress menu: " << names << ".\n";
+    out << "With a loopback plug on it, velmora-pins --loopback \"" << usable.front() << "\" checks its lines.\n";
+    return true;
 }
 
 // A paragraph on direct I/O: possible or not, why, and what the capability and the

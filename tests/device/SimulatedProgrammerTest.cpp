@@ -201,6 +201,18 @@ TEST(SimulatedProgrammer, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
     EXPECT_EQ(programmer.trace().currentLevels(), ConnectorLevels(0x5A, 0x00, 0x5));
 }
 
+TEST(SimulatedProgrammer, OnACardsPortAtABaseOfItsOwnAnswersItsStatusRegister)
+{
+    SimulatedBus bus;
+    nanoseconds time{0};
+    const SimulatedProgrammer programmer(bus, 0xD010, [&time] { return ++time; });
+    bus.out(0xD012, 0x04); // INIT high: the upper half of A5
+    EXPECT_EQ(NibbleOf(bus.in(0xD011)), 0xA);
+    bus.out(0xD012, 0x00);
+    EXPECT_EQ(NibbleOf(bus.in(0xD011)), 0x5);
+    EXPECT_EQ(bus.in(Status), 0x7F); // LPT1 has nothing connected
+}
+
 TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
 {
     SimulatedBus bus;

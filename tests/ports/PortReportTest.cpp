@@ -69,7 +69,9 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "  Usable: yes\n"
                                        "LPT2 @278\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\n"
-                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"));
+                                       "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"LPT1 @378\" checks "
+                                       "its lines.\n"));
     EXPECT_FALSE(node.opened()) << "the report must not open a port";
 }
 
@@ -161,7 +163,9 @@ TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
                                        "      Fix: What usually holds a port is the kernel's printer driver lp (sudo "
                                        "rmmod lp) or a print job; try again once lp has let it go\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n"));
-    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"));
+    EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"
+                                       "With a loopback plug on it, velmora-pins --loopback \"parport0 @D010\" "
+                                       "checks its lines.\n"));
 }
 
 TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)

@@ -46,7 +46,7 @@ check appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 for size in ${sizes//;/ }; do
   check test -f "$share/icons/hicolor/${size}x${size}/apps/$(key "$id" Icon).png"
 done
-for page in velmora velmora-sim velmora-ports; do
+for page in velmora velmora-sim velmora-ports velmora-pins; do
   check gzip -t "$share/man/man1/$page.1.gz"
 done
 check test -f "$share/doc/velmora/copyright"
