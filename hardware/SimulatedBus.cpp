@@ -11,7 +11,7 @@
 void SimulatedBus::out(std::uint16_t address, std::uint8_t value)
 {
     registers[address] = value;
-    recorded.push_back({Access::Kind::Out, address, value});
+    record({Access::Kind::Out, address, value});
     if (writeObserver)
         writeObserver(address, value);
 }
@@ -20,8 +20,14 @@ std::uint8_t SimulatedBus::in(std::uint16_t address)
 {
     const std::uint8_t value = (statusSource && isStatusRegister(address)) ? statusSource(address)
                                                                            : registerValue(address);
-    recorded.push_back({Access::Kind::In, address, value});
+    record({Access::Kind::In, address, value});
     return value;
+}
+
+void SimulatedBus::record(const Access& access)
+{
+    if (recording)
+        recorded.push_back(access);
 }
 
 void SimulatedBus::setStatusSource(StatusSource source, std::optional<std::uint16_t> port)

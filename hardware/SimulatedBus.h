@@ -14,7 +14,7 @@
 // bits last written to it (0 before the first write), except the status register of
 // each port of the port table, and of the port of a device at a base of its own (a
 // card's, 0xD010), which reads what the status source says. Every access is recorded
-// in order.
+// in order, unless recording is turned off.
 class SimulatedBus final : public PortBus {
 public:
     struct Access {
@@ -45,13 +45,18 @@ public:
 
     const std::vector<Access>& accesses() const { return recorded; }
     void clearAccesses() { recorded.clear(); }
+    // Whether accesses are recorded from now on (they are until turned off): a program
+    // that reads the bus all the time it runs keeps no record that only grows.
+    void setRecording(bool on) { recording = on; }
 
 private:
     bool isStatusRegister(std::uint16_t address) const;
+    void record(const Access& access);
 
     std::map<std::uint16_t, std::uint8_t> registers;
     std::vector<Access> recorded;
     StatusSource statusSource;
     std::optional<std::uint16_t> devicePort;
     WriteObserver writeObserver;
+    bool recording = true;
 };

@@ -61,6 +61,22 @@ TEST(InstalledBus, GivesBackTheBusItReplacedWhenItEnds)
     EXPECT_EQ(outer.bus.accesses(), expected);
 }
 
+TEST(SimulatedBus, WithRecordingOffItStillHoldsAndAnswersButRecordsNothing)
+{
+    InstalledBus<SimulatedBus> port;
+    PortOut(0x378, 0x11);
+    port.bus.setRecording(false);
+    PortOut(0x378, 0x22);
+    port.bus.setStatusSource([](std::uint16_t) { return std::uint8_t{0x5F}; });
+    EXPECT_EQ(PortIn(0x378), 0x22);
+    EXPECT_EQ(PortIn(0x379), 0x5F);
+    const std::vector<SimulatedBus::Access> beforeTurnedOff{{Kind::Out, 0x378, 0x11}};
+    EXPECT_EQ(port.bus.accesses(), beforeTurnedOff);
+    port.bus.setRecording(true);
+    PortIn(0x37A);
+    EXPECT_EQ(port.bus.accesses().size(), 2u);
+}
+
 TEST(PortIoWithoutBus, EveryAccessIsRefused)
 {
     const ScopedPortBus noBus(nullptr);
