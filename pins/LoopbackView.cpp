@@ -14,7 +14,6 @@ LoopbackView::LoopbackView(QWidget* parent) : QGroupBox(QStringLiteral("Loopback
     report = new QPlainTextEdit(this);
     report->setReadOnly(true);
     report->setTabChangesFocus(true);
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
     report->setAccessibleName(QStringLiteral("Loopback report"));
     report->setPlaceholderText(QStringLiteral("Put a loopback plug on the port and check it."));
     copyButton = new QPushButton(QStringLiteral("Cop&y report"), this);

@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <iostream>
 
 namespace {
@@ -251,8 +252,9 @@ void PinsWindow::showPortState()
     for (QWidget* view : std::initializer_list<QWidget*>{connector, registers, patterns, pinTable, changes, loopback})
         view->setEnabled(open);
     if (open)
-        portStatus->setText(QStringLiteral("%1: the inputs are read 100 times a second.")
-                                .arg(QString::fromStdString(rows[*openRow].caption)));
+        portStatus->setText(QStringLiteral("%1: the inputs are read %2 times a second.")
+                                .arg(QString::fromStdString(rows[*openRow].caption),
+                                     QString::number(std::chrono::seconds(1) / PortWatch::Interval)));
     else
         portStatus->setText(refusal.isEmpty() ? QStringLiteral("No port in use.") : refusal);
 }

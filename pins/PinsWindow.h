@@ -27,7 +27,7 @@ class RegistersView;
 
 // velmora-pins' window: every line of one port by hand. Its port menu lists the rows
 // (the port table's four, then the card ports); the row chosen is opened through the
-// bus installed for PortIn and PortOut, and its registers are read 100 times a second
+// bus installed for PortIn and PortOut, and its registers are read over 100 times a second
 // and shown as the connector's pin levels (a picture whose outputs a click or Space
 // turns round, and a table), the register bytes (the data byte can be typed), and how
 // often each input has changed. Patterns run on the outputs, and the check with a

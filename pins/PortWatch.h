@@ -13,13 +13,14 @@
 #include <optional>
 
 // Watches the selected port (PortSet): while it runs it reads the three registers
-// every Interval, 100 times a second, counts each input's changes, and tells whenever
+// every Interval, 125 times a second (so that a busy moment, which holds a timeout up,
+// still leaves 100 a second), counts each input's changes, and tells whenever
 // a read differs from the one before (or the counts are reset), so that a change
 // shows at the read after it. A read that fails stops the watch and is told.
 class PortWatch : public QObject {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds Interval{10};
+    static constexpr std::chrono::milliseconds Interval{8};
 
     explicit PortWatch(QObject* parent = nullptr);
 
