@@ -17,14 +17,11 @@ double Median(std::vector<double> values)
 }
 } // namespace
 
-void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work,
-                      const std::function<void()>& prepare)
+void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work)
 {
     std::vector<double> runSteps;
     runSteps.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        if (prepare)
-            prepare();
         const auto begin = MonotonicNow();
         work();
         const auto elapsed = MonotonicNow() - begin;

@@ -12,6 +12,4 @@
 // length of one run in count steps ("count_steps"), that length over the span the
 // work is meant to take ("ratio"), and the mean length over that span
 // ("mean_ratio", which also carries the time the thread lost to interruptions).
-// The preparation runs before each run, untimed.
-void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work,
-                      const std::function<void()>& prepare = {});
+void TimeInCountSteps(benchmark::State& state, unsigned referenceSteps, const std::function<void()>& work);

@@ -15,6 +15,7 @@
 #include "system/SystemPortBus.h"
 #include "tests/support/DeviceBehindPpdev.h"
 #include "tests/support/FakeSystemTree.h"
+#include "tests/support/RecordingBus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +30,13 @@ void CheckWasOk(benchmark::State& state, const LoopbackResult& result)
 
 void BM_LoopbackCheckOnSimulatedBus(benchmark::State& state)
 {
-    InstalledBus<SimulatedBus> port;
-    const auto plug = AttachCatalogDevice("norton", port.bus, 0x378);
+    SimulatedBus bus;
+    const auto plug = AttachCatalogDevice("norton", bus, 0x378);
+    InstalledBus<RecordingBus> port(bus);
     SetPortSet(0x378);
     std::size_t accesses = 0;
     for (auto _ : state) {
-        port.bus.clearAccesses();
+        port.bus.clear();
         CheckWasOk(state, RunLoopbackCheck());
         accesses = port.bus.accesses().size();
     }

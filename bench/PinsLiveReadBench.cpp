@@ -139,7 +139,6 @@ void InputChangeShown(benchmark::State& state, WatchingWindow& shown)
 }
 
 struct SimulatedPort {
-    SimulatedPort() { bus.setRecording(false); }
     SimulatedBus bus;
     std::unique_ptr<SimulatedDevice> plug = AttachCatalogDevice("norton", bus, Base);
 };

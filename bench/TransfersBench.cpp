@@ -25,8 +25,7 @@ static_assert(ShiftSteps == 940 && StatusReadSteps == 950);
 
 constexpr const char* RatioTarget = "target ratio 0.97..1.02";
 
-// The simulated port behind PortOut and PortIn for one benchmark; its record is
-// emptied before each run so that it does not grow.
+// The simulated port behind PortOut and PortIn for one benchmark.
 using BenchPort = InstalledBus<SimulatedBus>;
 
 // The waits of a shift in their order: three short ones per bit, the long one after
@@ -48,16 +47,15 @@ void SleepStatusReadSpans()
 
 void BM_SendHighChain(benchmark::State& state)
 {
-    BenchPort port;
-    TimeInCountSteps(state, ShiftSteps, [] { SendHighChain(0x55); }, [&port] { port.bus.clearAccesses(); });
+    const BenchPort port;
+    TimeInCountSteps(state, ShiftSteps, [] { SendHighChain(0x55); });
     state.SetLabel(RatioTarget);
 }
 
 void BM_ReadStatusByte(benchmark::State& state)
 {
-    BenchPort port;
-    TimeInCountSteps(state, StatusReadSteps, [] { benchmark::DoNotOptimize(ReadStatusByte()); },
-                     [&port] { port.bus.clearAccesses(); });
+    const BenchPort port;
+    TimeInCountSteps(state, StatusReadSteps, [] { benchmark::DoNotOptimize(ReadStatusByte()); });
     state.SetLabel(RatioTarget);
 }
 

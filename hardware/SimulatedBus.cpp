@@ -11,23 +11,13 @@
 void SimulatedBus::out(std::uint16_t address, std::uint8_t value)
 {
     registers[address] = value;
-    record({Access::Kind::Out, address, value});
     if (writeObserver)
         writeObserver(address, value);
 }
 
 std::uint8_t SimulatedBus::in(std::uint16_t address)
 {
-    const std::uint8_t value = (statusSource && isStatusRegister(address)) ? statusSource(address)
-                                                                           : registerValue(address);
-    record({Access::Kind::In, address, value});
-    return value;
-}
-
-void SimulatedBus::record(const Access& access)
-{
-    if (recording)
-        recorded.push_back(access);
+    return (statusSource && isStatusRegister(address)) ? statusSource(address) : registerValue(address);
 }
 
 void SimulatedBus::setStatusSource(StatusSource source, std::optional<std::uint16_t> port)

@@ -13,18 +13,11 @@
 // A port with nothing behind it but memory: every register reads back all eight
 // bits last written to it (0 before the first write), except the status register of
 // each port of the port table, and of the port of a device at a base of its own (a
-// card's, 0xD010), which reads what the status source says. Every access is recorded
-// in order, unless recording is turned off.
+// card's, 0xD010), which reads what the status source says. It keeps no record of the
+// accesses: a program runs on it for as long as it likes in the memory of its
+// registers alone.
 class SimulatedBus final : public PortBus {
 public:
-    struct Access {
-        enum class Kind { Out, In };
-        Kind kind;
-        std::uint16_t address;
-        std::uint8_t value;
-        friend bool operator==(const Access&, const Access&) = default;
-    };
-
     // Gives the byte a read of a status register returns; called once per read.
     using StatusSource = std::function<std::uint8_t(std::uint16_t statusAddress)>;
     // Told of every write after the register holds the new value.
@@ -40,23 +33,15 @@ public:
     void scriptStatus(std::vector<std::uint8_t> bytes);
     void setWriteObserver(WriteObserver observer);
 
-    // The register's content, without recording an access.
+    // The register's content as last written (0 before the first write), without an
+    // access: the status source is not asked.
     std::uint8_t registerValue(std::uint16_t address) const;
-
-    const std::vector<Access>& accesses() const { return recorded; }
-    void clearAccesses() { recorded.clear(); }
-    // Whether accesses are recorded from now on (they are until turned off): a program
-    // that reads the bus all the time it runs keeps no record that only grows.
-    void setRecording(bool on) { recording = on; }
 
 private:
     bool isStatusRegister(std::uint16_t address) const;
-    void record(const Access& access);
 
     std::map<std::uint16_t, std::uint8_t> registers;
-    std::vector<Access> recorded;
     StatusSource statusSource;
     std::optional<std::uint16_t> devicePort;
     WriteObserver writeObserver;
-    bool recording = true;
 };

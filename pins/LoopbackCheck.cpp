@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr std::array<int, 5> InputPins{10, 11, 12, 13, 15};
 constexpr int DataValues = 256;
 
 // What the inputs read while one output was driven high with every other output low,
@@ -134,8 +133,11 @@ LoopbackResult CheckLines()
 {
     LoopbackResult result;
     const std::vector<Probe> probes = ProbeEveryOutput();
-    std::transform(InputPins.begin(), InputPins.end(), result.inputs.begin(),
-                   [&probes](int input) { return FindInput(input, probes); });
+    auto input = result.inputs.begin();
+    for (const PortPin& pin : PortPins()) {
+        if (pin.role == PinRole::Input)
+            *input++ = FindInput(pin.number, probes);
+    }
     result.plug = RecognisedPlug(result.inputs);
     if (result.plug)
         result.wires = JudgeWires(*result.plug, result.inputs);

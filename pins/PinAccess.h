@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-// The pins of the selected port (PortSet), reached through PortIn and PortOut. Every
-// change reads the register first and writes it back with the one bit changed; a
-// control write never sets bit 5 (it would turn the data lines of a bidirectional
-// port into inputs), and clears it where the register held it. Each throws the
-// fault of the access that the bus refuses.
+// The pins of the selected port (PortSet), reached through PortIn and PortOut. A pin's
+// level is changed by reading its register and writing it back with the one bit
+// changed; a control write never sets bit 5 (it would turn the data lines of a
+// bidirectional port into inputs), and clears it where the register held it. Each
+// throws the fault of the access that the bus refuses.
 
 // The data, status and control registers, read in that order.
 RegisterBytes ReadRegisters();

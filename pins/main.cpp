@@ -38,12 +38,10 @@ int RunOnSystemPorts()
     return pins.exec();
 }
 
-// The window on a simulated port with the catalog's device on LPT1. The bus keeps no
-// record of its accesses, which the window makes 300 a second.
+// The window on a simulated port with the catalog's device on LPT1.
 int RunSimulated(const std::string& device)
 {
     InstalledBus<SimulatedBus> port;
-    port.bus.setRecording(false);
     const auto attached = AttachCatalogDevice(device, port.bus, TableRow(1).base);
     PinsApplication pins(PortTable(), 0, {});
     return pins.exec();

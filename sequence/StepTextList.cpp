@@ -22,7 +22,8 @@ bool StartsLine(const char* at)
 
 // The index is built by a scan that counts the lines starting in blocks of this many
 // bytes, vectorised, and looks closer only in a block where a line to be noted
-// starts: one block in four or fewer, and never two noted lines in one block.
+// starts: one block in four or fewer, and never two noted lines in one block. So the
+// scan keeps up with the 1 GB/s load that bench/StepFileBench.cpp asks for.
 constexpr qsizetype ScanBlock = 64;
 static_assert(StepTextList::IndexStride >= 4 * ScanBlock);
 

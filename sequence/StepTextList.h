@@ -12,6 +12,8 @@
 // from the note before it, or from the line found last when that is nearer (the
 // sequence reads its lines in order), and decoded from Windows-1252 as it is read.
 // As line() keeps the line found last, one list is read by one thread at a time.
+// The bytes held once and the sparse index keep a load's peak memory within the one and
+// a half times the file size that bench/StepFileBench.cpp allows.
 //
 // CR LF, LF or CR end a line, a line end at the very end adds no further line, an
 // empty line is a line, and a NUL byte ends the text.

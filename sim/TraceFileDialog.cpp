@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/TraceFileDialog.h"
 
-#include "hardware/Fault.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -27,27 +26,43 @@ TraceFileDialog::TraceFileDialog(QWidget* parent, const QString& caption, const 
     // dialogs off before any dialog is made: see PresentApplication).
     setOption(DontUseNativeDialog);
     setAcceptMode(AcceptSave);
-    // The name field, by the object name that Qt's form gives it.
-    nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!nameEdit)
-        throw Fault("The save dialog has no name field");
+    connect(this, &QFileDialog::fileSelected, this, [this](const QString& file) { chosen = file; });
 }
 
 void TraceFileDialog::accept()
 {
-    const QString name = nameEdit->text();
-    if (name.isEmpty())
-        return;
+    QLineEdit* const field = nameField();
+    const QString name = field ? field->text() : QString();
     const QFileInfo target(directory().filePath(HomeExpanded(name)));
-    if (target.isDir()) {
+    if (field && target.isDir()) {
         setDirectory(target.absoluteFilePath());
-        nameEdit->clear();
-        return;
+        field->clear();
+    } else if (name.contains(QLatin1Char('"'))) {
+        acceptQuotedName(target);
+    } else {
+        QFileDialog::accept();
     }
+}
+
+QLineEdit* TraceFileDialog::nameField() const
+{
+    const QString label = labelText(FileName);
+    for (const QLabel* shown : findChildren<QLabel*>()) {
+        if (shown->text() == label)
+            return qobject_cast<QLineEdit*>(shown->buddy());
+    }
+    return nullptr;
+}
+
+void TraceFileDialog::acceptQuotedName(const QFileInfo& target)
+{
     if (target.exists() && !mayReplace(target))
         return;
-    chosen = target.absoluteFilePath();
-    QDialog::accept();
+    // Told as QFileDialog tells a selection (a receiver given to open() hears of it so).
+    const QString path = target.absoluteFilePath();
+    emit filesSelected({path});
+    emit fileSelected(path);
+    done(Accepted);
 }
 
 bool TraceFileDialog::mayReplace(const QFileInfo& target)

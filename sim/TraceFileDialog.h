@@ -10,9 +10,10 @@ class QLineEdit;
 // The save dialog of the trace: Qt's own file dialog, which takes the name in its name
 // field as it stands. QFileDialog itself reads quotes there as separators of several
 // names ("a" "b"), so that "my trace.vcd", typed with its quotes, would name
-// my trace.vcd (and ask whether to replace it, when that file is there). Here a name
-// that is a folder opens it, a leading ~ stands for the home folder, and a file that
-// exists by that very name is replaced only once the user agrees.
+// my trace.vcd (and ask whether to replace it, when that file is there); and it keeps
+// a folder's name in the field once it has opened the folder. Here a name that is a
+// folder opens it and leaves the field empty, a leading ~ stands for the home folder,
+// and a file that exists by that very name is replaced only once the user agrees.
 class TraceFileDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -28,8 +29,12 @@ protected:
     void accept() override;
 
 private:
+    // The field that the dialog labels as the one for the file name; none where Qt
+    // lays its dialog out otherwise, and QFileDialog then reads the name itself.
+    QLineEdit* nameField() const;
+    // Accepts a name with quotes, which QFileDialog would split, as it stands.
+    void acceptQuotedName(const QFileInfo& target);
     bool mayReplace(const QFileInfo& target);
 
-    QLineEdit* nameEdit;
     QString chosen;
 };

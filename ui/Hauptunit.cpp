@@ -7,7 +7,6 @@
 #include "desktop/WindowFrame.h"
 #include "desktop/WindowPlacement.h"
 #include "hardware/Fault.h"
-#include "hardware/PortSet.h"
 #include "sequence/Sequence.h"
 #include "ui/BitBtn.h"
 #include "ui/DescriptionLayout.h"

@@ -16,7 +16,7 @@ std::string HighPins(PinLevels levels)
     return pins;
 }
 
-TEST(ConnectorPins, LevelsFollowTheRegistersAndThePresentedNibble)
+TEST(ConnectorPinsTest, LevelsFollowTheRegistersAndThePresentedNibble)
 {
     struct Case {
         std::uint8_t data;
@@ -44,7 +44,7 @@ TEST(ConnectorPins, LevelsFollowTheRegistersAndThePresentedNibble)
     }
 }
 
-TEST(ConnectorPins, StatusRegisterReadsTheInputPinsWithBusyInverted)
+TEST(ConnectorPinsTest, StatusRegisterReadsTheInputPinsWithBusyInverted)
 {
     struct Case {
         std::uint8_t nibble; // on pins 13, 12, 11, 10
@@ -60,7 +60,7 @@ TEST(ConnectorPins, StatusRegisterReadsTheInputPinsWithBusyInverted)
     }
 }
 
-TEST(ConnectorPins, SignalNamesCarryPinAndLineWithoutBlanks)
+TEST(ConnectorPinsTest, SignalNamesCarryPinAndLineWithoutBlanks)
 {
     EXPECT_EQ(PinSignalName(ConnectorPins[0]), "pin01_STROBE");
     EXPECT_EQ(PinSignalName(ConnectorPins[1]), "pin02_D0");

@@ -13,7 +13,7 @@ namespace {
 // Nothing connected: every input pin high, as the pull-ups hold it.
 constexpr std::uint8_t NothingConnected = 0x7F;
 
-TEST(DeviceCatalog, EveryDeviceAnswersItsPortAtAnyBaseAndLeavesTheBusAsItWasWhenItGoes)
+TEST(DeviceCatalogTest, EveryDeviceAnswersItsPortAtAnyBaseAndLeavesTheBusAsItWasWhenItGoes)
 {
     std::set<std::string> names;
     for (const CatalogEntry& entry : DeviceCatalog()) {
@@ -41,7 +41,7 @@ TEST(DeviceCatalog, EveryDeviceAnswersItsPortAtAnyBaseAndLeavesTheBusAsItWasWhen
     }
 }
 
-TEST(LoopbackPlug, ABrokenWireIsOneOfThePlugsWires)
+TEST(LoopbackPlugTest, ABrokenWireIsOneOfThePlugsWires)
 {
     SimulatedBus bus;
     for (const int output : {1, 7, 13})

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> ClockIn(const ChainLines& lines, std::uint8_t value, i
     return values;
 }
 
-TEST(ShiftChainModel, ShiftsTheBitLineInOnEachClockRiseAndLatchesOnStore)
+TEST(ShiftChainModelTest, ShiftsTheBitLineInOnEachClockRiseAndLatchesOnStore)
 {
     struct Case {
         ChainLines lines;
@@ -47,7 +47,7 @@ TEST(ShiftChainModel, ShiftsTheBitLineInOnEachClockRiseAndLatchesOnStore)
     }
 }
 
-TEST(ShiftChainModel, ThreeBitsShiftTheOlderContentUp)
+TEST(ShiftChainModelTest, ThreeBitsShiftTheOlderContentUp)
 {
     ShiftChainModel chain(LowChainLines);
     Drive(chain, ClockIn(LowChainLines, 0xFF));
@@ -55,7 +55,7 @@ TEST(ShiftChainModel, ThreeBitsShiftTheOlderContentUp)
     EXPECT_EQ(chain.shiftRegister(), 0xFA);
 }
 
-TEST(ShiftChainModel, IgnoresTheOtherChainsLines)
+TEST(ShiftChainModelTest, IgnoresTheOtherChainsLines)
 {
     ShiftChainModel chain(HighChainLines);
     Drive(chain, ClockIn(LowChainLines, 0xFF));
@@ -65,7 +65,7 @@ TEST(ShiftChainModel, IgnoresTheOtherChainsLines)
     EXPECT_FALSE(chain.outputEnabled());
 }
 
-TEST(ShiftChainModel, FinalLineEnablesTheOutputsWhileHigh)
+TEST(ShiftChainModelTest, FinalLineEnablesTheOutputsWhileHigh)
 {
     ShiftChainModel chain(HighChainLines);
     Drive(chain, {0x80});
@@ -74,7 +74,7 @@ TEST(ShiftChainModel, FinalLineEnablesTheOutputsWhileHigh)
     EXPECT_FALSE(chain.outputEnabled());
 }
 
-TEST(ShiftChainModel, EdgesTogetherSampleWhatStoodBefore)
+TEST(ShiftChainModelTest, EdgesTogetherSampleWhatStoodBefore)
 {
     ShiftChainModel chain(HighChainLines);
     // Bit and clock rise together: the old bit (low) goes in.

@@ -29,61 +29,65 @@ std::uint8_t NibbleOf(std::uint8_t status)
                                      (((status >> 7) & 1) ^ 1) << 1 | ((status >> 6) & 1));
 }
 
-class SimulatedProgrammerTest : public ::testing::Test {
-protected:
+// A programmer on a bus of its own, on a clock that moves on by 100 ns at every read.
+struct ProgrammerOnItsBus {
     nanoseconds time{1'000};
     SimulatedBus bus;
     SimulatedProgrammer programmer{bus, Data, [this] { return time += nanoseconds(100); }};
 };
 
-TEST_F(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWhileLow)
+TEST(SimulatedProgrammerTest, PresentsTheUpperHalfWhileInitIsHighAndTheLowerWhileLow)
 {
+    ProgrammerOnItsBus on;
     for (const std::uint8_t byte : {0xA5, 0x00, 0xFF, 0x1E, 0x80, 0x01}) {
         SCOPED_TRACE(int(byte));
         if (byte != SimulatedProgrammer::DefaultPresentedByte)
-            programmer.setPresentedByte(byte);
-        bus.out(Control, 0x0F);
-        EXPECT_EQ(NibbleOf(bus.in(Status)), byte >> 4);
-        bus.out(Control, 0x0B);
-        EXPECT_EQ(NibbleOf(bus.in(Status)), byte & 0x0F);
-        EXPECT_EQ(bus.in(Status) & 0x0F, 0x0F);
+            on.programmer.setPresentedByte(byte);
+        on.bus.out(Control, 0x0F);
+        EXPECT_EQ(NibbleOf(on.bus.in(Status)), byte >> 4);
+        on.bus.out(Control, 0x0B);
+        EXPECT_EQ(NibbleOf(on.bus.in(Status)), byte & 0x0F);
+        EXPECT_EQ(on.bus.in(Status) & 0x0F, 0x0F);
     }
 }
 
-TEST_F(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
+TEST(SimulatedProgrammerTest, OtherPortsHaveNothingConnected)
 {
+    ProgrammerOnItsBus on;
     for (const std::uint16_t base : {0x278, 0x3BC, 0x2BC}) {
-        bus.out(base, 0x20);
-        bus.out(base, 0x60);
-        bus.out(base + 2, 0x0F);
-        EXPECT_EQ(bus.in(base + 1), 0x7F) << base;
+        on.bus.out(base, 0x20);
+        on.bus.out(base, 0x60);
+        on.bus.out(base + 2, 0x0F);
+        EXPECT_EQ(on.bus.in(base + 1), 0x7F) << base;
     }
-    EXPECT_EQ(programmer.upperChain().shiftRegister(), 0x00);
-    EXPECT_FALSE(programmer.initHigh());
-    EXPECT_TRUE(programmer.trace().changes().empty());
+    EXPECT_EQ(on.programmer.upperChain().shiftRegister(), 0x00);
+    EXPECT_FALSE(on.programmer.initHigh());
+    EXPECT_TRUE(on.programmer.trace().changes().empty());
 }
 
-TEST_F(SimulatedProgrammerTest, DataWritesDriveBothChains)
+TEST(SimulatedProgrammerTest, DataWritesDriveBothChains)
 {
+    ProgrammerOnItsBus on;
     for (const std::uint8_t value : {0x22, 0x66, 0x22, 0x33, 0x22, 0xAA})
-        bus.out(Data, value);
-    EXPECT_EQ(programmer.upperChain().latch(), 0x01);
-    EXPECT_EQ(programmer.lowerChain().latch(), 0x01);
-    EXPECT_TRUE(programmer.upperChain().outputEnabled());
-    EXPECT_TRUE(programmer.lowerChain().outputEnabled());
-    EXPECT_EQ(programmer.timing().measuredWaits(), 10);
+        on.bus.out(Data, value);
+    EXPECT_EQ(on.programmer.upperChain().latch(), 0x01);
+    EXPECT_EQ(on.programmer.lowerChain().latch(), 0x01);
+    EXPECT_TRUE(on.programmer.upperChain().outputEnabled());
+    EXPECT_TRUE(on.programmer.lowerChain().outputEnabled());
+    EXPECT_EQ(on.programmer.timing().measuredWaits(), 10);
 }
 
-TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
+TEST(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
 {
-    bus.out(Data, 0x00);    // changes nothing
-    bus.out(Data, 0x01);    // at 1,300
-    bus.out(Control, 0x04); // at 1,400: INIT high, STROBE, AUTOFEED, SELECT IN stay high; upper half A shows
-    programmer.setPresentedByte(0x35); // at 1,500: upper half 3
-    programmer.setPresentedByte(0x3C); // the upper half stays: no change
-    const auto& changes = programmer.trace().changes();
+    ProgrammerOnItsBus on;
+    on.bus.out(Data, 0x00);    // changes nothing
+    on.bus.out(Data, 0x01);    // at 1,300
+    on.bus.out(Control, 0x04); // at 1,400: INIT high, STROBE, AUTOFEED, SELECT IN stay high; upper half A shows
+    on.programmer.setPresentedByte(0x35); // at 1,500: upper half 3
+    on.programmer.setPresentedByte(0x3C); // the upper half stays: no change
+    const auto& changes = on.programmer.trace().changes();
     ASSERT_EQ(changes.size(), 3u);
-    EXPECT_EQ(programmer.trace().start(), nanoseconds(1'100));
+    EXPECT_EQ(on.programmer.trace().start(), nanoseconds(1'100));
     EXPECT_EQ(changes[0].at, nanoseconds(1'300));
     EXPECT_EQ(changes[0].levels, ConnectorLevels(0x01, 0x00, 0x5));
     EXPECT_EQ(changes[1].at, nanoseconds(1'400));
@@ -92,18 +96,19 @@ TEST_F(SimulatedProgrammerTest, TracesEveryChangeOfTheLevelsWithItsTime)
     EXPECT_EQ(changes[2].levels, ConnectorLevels(0x01, 0x04, 0x3));
 }
 
-TEST_F(SimulatedProgrammerTest, TracesTheBeginningOfEachStepWithItsTimeBesideTheLevels)
+TEST(SimulatedProgrammerTest, TracesTheBeginningOfEachStepWithItsTimeBesideTheLevels)
 {
-    programmer.stepBegins(1); // at 1,200
-    bus.out(Data, 0x01);      // at 1,300, in step 1
-    programmer.stepBegins(1); // step 1 runs already: no change
-    programmer.stepBegins(2); // at 1,500
+    ProgrammerOnItsBus on;
+    on.programmer.stepBegins(1); // at 1,200
+    on.bus.out(Data, 0x01);      // at 1,300, in step 1
+    on.programmer.stepBegins(1); // step 1 runs already: no change
+    on.programmer.stepBegins(2); // at 1,500
     const LineTrace::Change expected[] = {
         {nanoseconds(1'200), ConnectorLevels(0x00, 0x00, 0x5), 1},
         {nanoseconds(1'300), ConnectorLevels(0x01, 0x00, 0x5), 1},
         {nanoseconds(1'500), ConnectorLevels(0x01, 0x00, 0x5), 2},
     };
-    const auto& changes = programmer.trace().changes();
+    const auto& changes = on.programmer.trace().changes();
     ASSERT_EQ(changes.size(), std::size(expected));
     for (std::size_t index = 0; index < changes.size(); ++index) {
         SCOPED_TRACE(index);
@@ -113,15 +118,16 @@ TEST_F(SimulatedProgrammerTest, TracesTheBeginningOfEachStepWithItsTimeBesideThe
     }
 }
 
-TEST_F(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
+TEST(SimulatedProgrammerTest, TellsTheListenerOfEveryEventOnItsPort)
 {
+    ProgrammerOnItsBus on;
     int told = 0;
-    programmer.setChangeListener([&told] { ++told; });
-    bus.out(Data, 0x10);
-    bus.out(Control, 0x04);
-    bus.in(Status);
-    programmer.setPresentedByte(0x11);
-    bus.out(0x278, 0x10);
+    on.programmer.setChangeListener([&told] { ++told; });
+    on.bus.out(Data, 0x10);
+    on.bus.out(Control, 0x04);
+    on.bus.in(Status);
+    on.programmer.setPresentedByte(0x11);
+    on.bus.out(0x278, 0x10);
     EXPECT_EQ(told, 4);
 }
 
@@ -143,7 +149,7 @@ struct ScriptedTimer {
     nanoseconds now() const { return nanoseconds(reads * 1'000'000'000 / static_cast<std::int64_t>(TimerHz)); }
 };
 
-TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
+TEST(SimulatedProgrammerTest, CountsTheOneDelayOfAShiftThatReturnsEarly)
 {
     struct Case {
         int jumpAt;
@@ -185,7 +191,7 @@ TEST(SimulatedProgrammer, CountsTheOneDelayOfAShiftThatReturnsEarly)
     }
 }
 
-TEST(SimulatedProgrammer, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
+TEST(SimulatedProgrammerTest, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
 {
     SimulatedBus bus;
     bus.out(Data, 0x5A);
@@ -201,7 +207,7 @@ TEST(SimulatedProgrammer, ConnectedToABusShowsItsRegistersAndA5OnTheStatusPins)
     EXPECT_EQ(programmer.trace().currentLevels(), ConnectorLevels(0x5A, 0x00, 0x5));
 }
 
-TEST(SimulatedProgrammer, OnACardsPortAtABaseOfItsOwnAnswersItsStatusRegister)
+TEST(SimulatedProgrammerTest, OnACardsPortAtABaseOfItsOwnAnswersItsStatusRegister)
 {
     SimulatedBus bus;
     nanoseconds time{0};
@@ -213,7 +219,7 @@ TEST(SimulatedProgrammer, OnACardsPortAtABaseOfItsOwnAnswersItsStatusRegister)
     EXPECT_EQ(bus.in(Status), 0x7F); // LPT1 has nothing connected
 }
 
-TEST(SimulatedProgrammer, LeavesTheBusAsItWasWhenItGoes)
+TEST(SimulatedProgrammerTest, LeavesTheBusAsItWasWhenItGoes)
 {
     SimulatedBus bus;
     nanoseconds time{0};

@@ -17,7 +17,7 @@ nanoseconds Steps(double steps)
     return nanoseconds(static_cast<std::int64_t>(steps * 1e9 / static_cast<double>(TimerHz)));
 }
 
-TEST(TimingWatch, AShortfallIsAWaitShorterThanSpanLessOneSteps)
+TEST(TimingWatchTest, AShortfallIsAWaitShorterThanSpanLessOneSteps)
 {
     struct Case {
         nanoseconds length;
@@ -69,7 +69,7 @@ struct WatchedLines {
     }
 };
 
-TEST(TimingWatch, MeasuresEachWaitOfAShiftAgainstItsSpan)
+TEST(TimingWatchTest, MeasuresEachWaitOfAShiftAgainstItsSpan)
 {
     struct Case {
         const char* what;
@@ -108,7 +108,7 @@ TEST(TimingWatch, MeasuresEachWaitOfAShiftAgainstItsSpan)
     }
 }
 
-TEST(TimingWatch, CountsShortfallsAndStartsANewTransferAfterTheFinalLine)
+TEST(TimingWatchTest, CountsShortfallsAndStartsANewTransferAfterTheFinalLine)
 {
     WatchedLines lines;
     const TimingWatch& watch = lines.watch;
@@ -125,7 +125,7 @@ TEST(TimingWatch, CountsShortfallsAndStartsANewTransferAfterTheFinalLine)
     EXPECT_EQ(watch.measuredWaits(), 6);
 }
 
-TEST(TimingWatch, TimesTheStatusReadAroundEachChangeOfInit)
+TEST(TimingWatchTest, TimesTheStatusReadAroundEachChangeOfInit)
 {
     struct Case {
         double initHighToRead, readToInitLow, initLowToRead;
@@ -159,7 +159,7 @@ TEST(TimingWatch, TimesTheStatusReadAroundEachChangeOfInit)
     }
 }
 
-TEST(TimingWatch, ControlWritesWithoutAReadAreNotTimed)
+TEST(TimingWatchTest, ControlWritesWithoutAReadAreNotTimed)
 {
     TimingWatch watch;
     watch.controlWritten(nanoseconds(0), 0x00, 0xFF);

@@ -36,7 +36,7 @@ constexpr PinLevels Pin(int number)
     return PinLevels{1} << (number - 1);
 }
 
-TEST(VcdWriter, DeclaresOneWireAPinOnANanosecondScale)
+TEST(VcdWriterTest, DeclaresOneWireAPinOnANanosecondScale)
 {
     const std::vector<std::string> lines = Lines(VcdText(LineTrace(nanoseconds(0), 0), nanoseconds(10)));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "$timescale 1 ns $end"), lines.end());
@@ -53,7 +53,7 @@ TEST(VcdWriter, DeclaresOneWireAPinOnANanosecondScale)
         EXPECT_TRUE(variable.starts_with("$var wire 1 ")) << variable;
 }
 
-TEST(VcdWriter, DeclaresDataAndStepAsOneBitWiresFromTheHighestBitDown)
+TEST(VcdWriterTest, DeclaresDataAndStepAsOneBitWiresFromTheHighestBitDown)
 {
     const std::vector<std::string> lines = Lines(VcdText(LineTrace(nanoseconds(0), 0), nanoseconds(10)));
     const auto lastPin = std::find(lines.begin(), lines.end(), "$var wire 1 1 pin17_SELECT_IN $end");
@@ -70,7 +70,7 @@ TEST(VcdWriter, DeclaresDataAndStepAsOneBitWiresFromTheHighestBitDown)
                            "$upscope $end"}));
 }
 
-TEST(VcdWriter, DumpsTheStartLevelsThenOnlyWhatChanged)
+TEST(VcdWriterTest, DumpsTheStartLevelsThenOnlyWhatChanged)
 {
     LineTrace trace(nanoseconds(1'000), Pin(1) | Pin(16));
     trace.record(nanoseconds(1'250), Pin(1) | Pin(2));
@@ -129,7 +129,7 @@ std::vector<Vectors> VectorsOf(const std::string& text)
     return read;
 }
 
-TEST(VcdWriter, ShowsTheDataPinsAndTheStepAsVectorsThatChangeWithTheTrace)
+TEST(VcdWriterTest, ShowsTheDataPinsAndTheStepAsVectorsThatChangeWithTheTrace)
 {
     LineTrace trace(nanoseconds(0), ConnectorLevels(0x00, 0x00, 0x5));
     trace.recordStep(nanoseconds(10), 1);
@@ -156,7 +156,7 @@ TEST(VcdWriter, ShowsTheDataPinsAndTheStepAsVectorsThatChangeWithTheTrace)
     EXPECT_EQ(step2[3], "#40");
 }
 
-TEST(VcdWriter, GivesEveryChangeATimeOfItsOwn)
+TEST(VcdWriterTest, GivesEveryChangeATimeOfItsOwn)
 {
     struct Case {
         const char* what;

@@ -40,7 +40,7 @@ struct DelayCase {
 // Thresholds and spans written out: the delays must keep them.
 const DelayCase Delays[] = {{"short", ShortDelay, 50, 30}, {"long", LongDelay, 500, 190}};
 
-TEST(Delays, EndAfterExactlyTheirSpanOnAFallingCount)
+TEST(DelaysTest, EndAfterExactlyTheirSpanOnAFallingCount)
 {
     for (const auto& c : Delays) {
         SCOPED_TRACE(c.name);
@@ -51,7 +51,7 @@ TEST(Delays, EndAfterExactlyTheirSpanOnAFallingCount)
     }
 }
 
-TEST(Delays, StartedBelowTheThresholdWaitForTheReloadBeforeFixingTheTarget)
+TEST(DelaysTest, StartedBelowTheThresholdWaitForTheReloadBeforeFixingTheTarget)
 {
     for (const auto& c : Delays) {
         SCOPED_TRACE(c.name);
@@ -64,7 +64,7 @@ TEST(Delays, StartedBelowTheThresholdWaitForTheReloadBeforeFixingTheTarget)
     }
 }
 
-TEST(Delays, HeldUpPastZeroWaitOneFullPeriodForTheTargetAgain)
+TEST(DelaysTest, HeldUpPastZeroWaitOneFullPeriodForTheTargetAgain)
 {
     for (const auto& c : Delays) {
         SCOPED_TRACE(c.name);
@@ -78,7 +78,7 @@ TEST(Delays, HeldUpPastZeroWaitOneFullPeriodForTheTargetAgain)
     }
 }
 
-TEST(Delays, OnTheSubstituteCountLastMoreThanTheirSpanLessOneStep)
+TEST(DelaysTest, OnTheSubstituteCountLastMoreThanTheirSpanLessOneStep)
 {
     const std::chrono::nanoseconds offsets[] = {std::chrono::nanoseconds(0), std::chrono::hours(24 * 40)};
     for (const auto offset : offsets) {

@@ -6,12 +6,14 @@
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Access = RecordingBus::Access;
+using Kind = Access::Kind;
 
 class PortSetTest : public SimulatedPortTest {};
 
@@ -23,61 +25,43 @@ TEST_F(PortSetTest, EachRowAddressesItsThreeRegistersAndResetsThem)
     } rows[] = {{1, 0x378}, {2, 0x278}, {3, 0x3BC}, {4, 0x2BC}};
     for (const auto& [row, base] : rows) {
         SCOPED_TRACE(row);
-        bus.clearAccesses();
+        recording.clear();
         SetPortSet(TableRow(row).base);
         EXPECT_EQ(PortSet.DataPort, base);
         EXPECT_EQ(PortSet.StatusPort, base + 1);
         EXPECT_EQ(PortSet.ControlPort, base + 2);
         ResetLines();
-        const std::vector<SimulatedBus::Access> expected{{Kind::Out, base, 0x00},
-                                                         {Kind::Out, static_cast<std::uint16_t>(base + 2), 0xFF}};
-        EXPECT_EQ(bus.accesses(), expected);
+        const std::vector<Access> expected{{Kind::Out, base, 0x00},
+                                           {Kind::Out, static_cast<std::uint16_t>(base + 2), 0xFF}};
+        EXPECT_EQ(recording.accesses(), expected);
     }
 }
 
 TEST_F(PortSetTest, LineChangesReadTheRegisterAnewEveryTime)
 {
     bus.out(0x378, 0x81);
-    bus.clearAccesses();
     SetPortBits(0x378, 0x20);
     bus.out(0x378, 0x01); // changed behind the program's back: no copy may hide it
     ClearPortBits(0x378, 0x01);
-    const std::vector<SimulatedBus::Access> expected{
-        {Kind::In, 0x378, 0x81}, {Kind::Out, 0x378, 0xA1}, {Kind::Out, 0x378, 0x01},
-        {Kind::In, 0x378, 0x01}, {Kind::Out, 0x378, 0x00}};
-    EXPECT_EQ(bus.accesses(), expected);
+    const std::vector<Access> expected{
+        {Kind::In, 0x378, 0x81}, {Kind::Out, 0x378, 0xA1}, {Kind::In, 0x378, 0x01}, {Kind::Out, 0x378, 0x00}};
+    EXPECT_EQ(recording.accesses(), expected);
 }
 
-TEST(InstalledBus, GivesBackTheBusItReplacedWhenItEnds)
+TEST(InstalledBusTest, GivesBackTheBusItReplacedWhenItEnds)
 {
-    InstalledBus<SimulatedBus> outer;
+    SimulatedBus registers;
+    InstalledBus<RecordingBus> outer(registers);
     {
-        InstalledBus<SimulatedBus> inner;
+        InstalledBus<RecordingBus> inner(registers);
         PortOut(0x378, 0x01);
-        EXPECT_EQ(inner.bus.accesses().size(), 1u);
+        EXPECT_EQ(inner.bus.accesses(), (std::vector<Access>{{Kind::Out, 0x378, 0x01}}));
     }
     PortOut(0x378, 0x02);
-    const std::vector<SimulatedBus::Access> expected{{Kind::Out, 0x378, 0x02}};
-    EXPECT_EQ(outer.bus.accesses(), expected);
+    EXPECT_EQ(outer.bus.accesses(), (std::vector<Access>{{Kind::Out, 0x378, 0x02}}));
 }
 
-TEST(SimulatedBus, WithRecordingOffItStillHoldsAndAnswersButRecordsNothing)
-{
-    InstalledBus<SimulatedBus> port;
-    PortOut(0x378, 0x11);
-    port.bus.setRecording(false);
-    PortOut(0x378, 0x22);
-    port.bus.setStatusSource([](std::uint16_t) { return std::uint8_t{0x5F}; });
-    EXPECT_EQ(PortIn(0x378), 0x22);
-    EXPECT_EQ(PortIn(0x379), 0x5F);
-    const std::vector<SimulatedBus::Access> beforeTurnedOff{{Kind::Out, 0x378, 0x11}};
-    EXPECT_EQ(port.bus.accesses(), beforeTurnedOff);
-    port.bus.setRecording(true);
-    PortIn(0x37A);
-    EXPECT_EQ(port.bus.accesses().size(), 2u);
-}
-
-TEST(PortIoWithoutBus, EveryAccessIsRefused)
+TEST(PortIoTest, EveryAccessIsRefusedWithoutABus)
 {
     const ScopedPortBus noBus(nullptr);
     try {

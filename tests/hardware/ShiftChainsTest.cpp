@@ -3,6 +3,7 @@
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "hardware/ShiftChains.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/SimulatedPortTest.h"
 #include "tests/support/TransferLog.h"
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 using ::testing::ElementsAreArray;
 
 struct Lines {
@@ -101,8 +102,8 @@ TEST_F(ShiftChainsTest, ASendClearsTheDataLinesThenShiftsMostSignificantBitFirst
         for (const auto& c : Sends) {
             SCOPED_TRACE(std::string(c.name) + " on row " + std::to_string(row));
             bus.out(PortSet.DataPort, 0xFF);
-            bus.clearAccesses();
-            const TransferLog log(bus);
+            recording.clear();
+            const TransferLog log(recording);
             c.send(c.value);
             EXPECT_THAT(log.entries(),
                         ElementsAreArray(ExpectedShiftLog(PortSet.DataPort, c.lines, c.bitsInOrder).entries()));
@@ -122,7 +123,7 @@ const ShiftOutCase ShiftOuts[] = {{"ShiftOutHigh", ShiftOutHigh, &HighChainValue
                                   {"ShiftOutLow", ShiftOutLow, &LowChainValue, LowerChain}};
 
 // The bit line's level at every rise of the clock line, read off the recorded writes.
-std::string BitsAtClockRises(const std::vector<SimulatedBus::Access>& accesses, const Lines& lines)
+std::string BitsAtClockRises(const std::vector<RecordingBus::Access>& accesses, const Lines& lines)
 {
     std::string bits;
     std::uint8_t previous = 0;
@@ -148,10 +149,10 @@ TEST_F(ShiftChainsTest, AShiftOutSendsItsChainValueAndChangesOnlyOneOfItsOwnLine
             // The other chain's lines stand high and must stay so.
             const auto otherLines = static_cast<std::uint8_t>(~c.lines.all());
             bus.out(PortSet.DataPort, otherLines);
-            bus.clearAccesses();
+            recording.clear();
             *c.chainValue = value;
             c.shiftOut();
-            const auto& accesses = bus.accesses();
+            const auto& accesses = recording.accesses();
             ASSERT_EQ(accesses.size(), 27u * 2u);
             for (std::size_t i = 0; i < accesses.size(); i += 2) {
                 ASSERT_EQ(accesses[i].kind, Kind::In);

@@ -20,8 +20,8 @@ protected:
     std::uint8_t ReadWithStatus(std::uint8_t upperHalf, std::uint8_t lowerHalf)
     {
         bus.scriptStatus({upperHalf, lowerHalf});
-        bus.clearAccesses();
-        const TransferLog fastCount(bus);
+        recording.clear();
+        const TransferLog fastCount(recording);
         return ReadStatusByte();
     }
 };
@@ -35,8 +35,8 @@ TEST_F(StatusReadTest, RaisesInitReadsLowersInitReadsAgainWithLongDelaysBetween)
         const auto status = PortSet.StatusPort;
         bus.out(control, 0xF1);
         bus.scriptStatus({0x10, 0x80});
-        bus.clearAccesses();
-        const TransferLog log(bus);
+        recording.clear();
+        const TransferLog log(recording);
         EXPECT_EQ(ReadStatusByte(), 0xA0);
         const auto expected = ExpectedLog()
                                   .in(control, 0xF1)

@@ -17,7 +17,7 @@ std::uint16_t ReferenceCount(nanoseconds t)
     return static_cast<std::uint16_t>(0u - static_cast<std::uint64_t>(steps));
 }
 
-TEST(TimerCount, FallsByOnePerTimerStepAndWrapsFromZeroTo65535)
+TEST(TimerCountTest, FallsByOnePerTimerStepAndWrapsFromZeroTo65535)
 {
     EXPECT_EQ(TimerCountAt(nanoseconds(0)), 0);
     EXPECT_EQ(TimerCountAt(nanoseconds(838)), 0);  // first step ends at 838.1 ns
@@ -25,7 +25,7 @@ TEST(TimerCount, FallsByOnePerTimerStepAndWrapsFromZeroTo65535)
     EXPECT_EQ(TimerCountAt(seconds(1)), static_cast<std::uint16_t>(0u - TimerHz));
 }
 
-TEST(TimerCount, IsExactAtAnyUptime)
+TEST(TimerCountTest, IsExactAtAnyUptime)
 {
     // A naive nanoseconds * 1,193,182 passes 64 bits after about 4.3 hours.
     const nanoseconds uptimes[] = {std::chrono::hours(2), std::chrono::hours(5),
@@ -40,7 +40,7 @@ TEST(TimerCount, IsExactAtAnyUptime)
     }
 }
 
-TEST(CountSteps, ConvertExactlyBothWaysAtAnyLength)
+TEST(TimerCountTest, CountStepsConvertExactlyBothWaysAtAnyLength)
 {
     const std::uint64_t stepCounts[] = {0, 1, 29, 190, TimerHz, TimerHz * 3600 * 24 * 365 * 20 + 12345};
     for (const std::uint64_t steps : stepCounts) {
@@ -57,7 +57,7 @@ TEST(CountSteps, ConvertExactlyBothWaysAtAnyLength)
     EXPECT_DOUBLE_EQ(CountStepsIn(std::chrono::milliseconds(1)), 1193.182);
 }
 
-TEST(TimerCount, ReachesTheDelayThresholdsAgainAndAgain)
+TEST(TimerCountTest, ReachesTheDelayThresholdsAgainAndAgain)
 {
     int aboveFiveHundred = 0;
     for (int ms = 0; ms < 1000; ms += 7)

@@ -8,6 +8,7 @@
 #include "hardware/SimulatedBus.h"
 #include "pins/LoopbackCheck.h"
 #include "pins/LoopbackReport.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 
 // The two plugs' wirings as their makers give them, and the names of the pins as the
 // connector's table has them: the expected lines are made of these alone.
@@ -162,14 +163,14 @@ TEST_F(LoopbackCheckTest, APlugOnACardsPortIsCheckedAtItsBase)
     const std::vector<std::string> report = ReportWith("checkit-low-17", 0xD010);
     EXPECT_EQ(report[4], Line(Plugs[1].wires[3], "always low (shorted to ground)"));
     EXPECT_EQ(LoopbackExitStatus(result), 1);
-    for (const SimulatedBus::Access& access : bus.accesses())
+    for (const RecordingBus::Access& access : recording.accesses())
         ASSERT_TRUE(access.address >= 0xD010 && access.address <= 0xD012) << access.address;
 }
 
 TEST_F(LoopbackCheckTest, DrivesEachOutputBothWaysAgainstTheOthersAndEndsWithTheLinesReset)
 {
     ReportWith("norton");
-    const auto& accesses = bus.accesses();
+    const auto& accesses = recording.accesses();
     // Each of the 12 outputs twice: data written, control read and written, status
     // read; then 256 data values written and read back; then the reset.
     ASSERT_EQ(accesses.size(), 12u * 2 * 4 + 256 * 2 + 2);
@@ -177,7 +178,7 @@ TEST_F(LoopbackCheckTest, DrivesEachOutputBothWaysAgainstTheOthersAndEndsWithThe
     for (std::size_t probe = 0; probe < 24; ++probe) {
         const auto* at = &accesses[probe * 4];
         EXPECT_EQ(at[0].address, 0x378);
-        EXPECT_EQ(at[1], (SimulatedBus::Access{Kind::In, 0x37A, at[1].value}));
+        EXPECT_EQ(at[1], (RecordingBus::Access{Kind::In, 0x37A, at[1].value}));
         EXPECT_EQ(at[2].address, 0x37A);
         EXPECT_EQ(at[2].value & 0x20, 0) << "bit 5 of control set by probe " << probe;
         EXPECT_EQ(at[3].address, 0x379);
@@ -188,8 +189,8 @@ TEST_F(LoopbackCheckTest, DrivesEachOutputBothWaysAgainstTheOthersAndEndsWithThe
         EXPECT_EQ(dataProbes[2 + bit * 2], 1 << bit) << bit;
         EXPECT_EQ(dataProbes[3 + bit * 2], 0xFF ^ (1 << bit)) << bit;
     }
-    const std::vector<SimulatedBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
-    EXPECT_EQ(std::vector<SimulatedBus::Access>(accesses.end() - 2, accesses.end()), reset);
+    const std::vector<RecordingBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
+    EXPECT_EQ(std::vector<RecordingBus::Access>(accesses.end() - 2, accesses.end()), reset);
 }
 
 // A port whose data register does not read back as written: reads pass through
@@ -209,7 +210,7 @@ private:
     std::function<std::uint8_t(std::uint8_t)> answer;
 };
 
-TEST(LoopbackCheck, SaysPlainlyWhereTheDataRegisterDoesNotReadBack)
+TEST_F(LoopbackCheckTest, SaysPlainlyWhereTheDataRegisterDoesNotReadBack)
 {
     const struct {
         const char* what;
@@ -228,10 +229,10 @@ TEST(LoopbackCheck, SaysPlainlyWhereTheDataRegisterDoesNotReadBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        InstalledBus<DataReadBackBus> installed(c.answer);
-        const auto plug = AttachCatalogDevice("norton", installed.bus.memory, 0x378);
+        InstalledBus<DataReadBackBus> port(c.answer);
+        const auto plug = AttachCatalogDevice("norton", port.bus.memory, 0x378);
         SetPortSet(0x378);
-        const LoopbackResult result = RunLoopbackCheck();
+        result = RunLoopbackCheck();
         const std::vector<std::string> lines = LoopbackReportLines(result);
         EXPECT_EQ(lines[6], c.line);
         EXPECT_EQ(lines[7], "Result: every wire ok; the data register does not read back what is written");
@@ -239,21 +240,22 @@ TEST(LoopbackCheck, SaysPlainlyWhereTheDataRegisterDoesNotReadBack)
     }
 }
 
-// A port that refuses one access, the nth, and takes every other.
+// A port that refuses one access, the nth, and takes and records every other.
 class RefusingBus final : public PortBus {
 public:
     explicit RefusingBus(int refused) : refused(refused) {}
     void out(std::uint16_t address, std::uint8_t value) override
     {
         refuseAt();
-        memory.out(address, value);
+        recording.out(address, value);
     }
     std::uint8_t in(std::uint16_t address) override
     {
         refuseAt();
-        return memory.in(address);
+        return recording.in(address);
     }
     SimulatedBus memory;
+    RecordingBus recording{memory};
 
 private:
     void refuseAt()
@@ -265,11 +267,11 @@ private:
     int accesses = 0;
 };
 
-TEST(LoopbackCheck, AnAccessRefusedOnTheWayEndsTheCheckWithTheLinesReset)
+TEST_F(LoopbackCheckTest, AnAccessRefusedOnTheWayEndsTheCheckWithTheLinesReset)
 {
     for (const int refused : {1, 40, 400}) {
         SCOPED_TRACE(refused);
-        InstalledBus<RefusingBus> installed(refused);
+        InstalledBus<RefusingBus> port(refused);
         SetPortSet(0x378);
         try {
             RunLoopbackCheck();
@@ -277,10 +279,10 @@ TEST(LoopbackCheck, AnAccessRefusedOnTheWayEndsTheCheckWithTheLinesReset)
         } catch (const PortAccessFault& fault) {
             EXPECT_EQ(fault.details(), "the port went away");
         }
-        const auto& accesses = installed.bus.memory.accesses();
+        const auto& accesses = port.bus.recording.accesses();
         ASSERT_GE(accesses.size(), 2u);
-        const std::vector<SimulatedBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
-        EXPECT_EQ(std::vector<SimulatedBus::Access>(accesses.end() - 2, accesses.end()), reset);
+        const std::vector<RecordingBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
+        EXPECT_EQ(std::vector<RecordingBus::Access>(accesses.end() - 2, accesses.end()), reset);
     }
 }
 } // namespace

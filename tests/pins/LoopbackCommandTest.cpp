@@ -40,12 +40,21 @@ Outcome RunPins(const Arguments& arguments, const FakeSystemTree& tree, DeviceBe
     return {status, out.str(), err.str()};
 }
 
+// A report on the port, with the line among its lines, and the exit status.
+void ExpectReport(const Outcome& outcome, int status, const std::string& port, const std::string& line)
+{
+    EXPECT_EQ(outcome.status, status);
+    EXPECT_TRUE(outcome.out.starts_with("Port: " + port + "\n")) << outcome.out;
+    EXPECT_NE(outcome.out.find("\n" + line + "\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.err, "");
+}
+
 std::string Refused(const std::string& why)
 {
     return "velmora-pins: " + why + "\n" + Usage;
 }
 
-TEST(VelmoraPinsCommandLine, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
+TEST(LoopbackCommandTest, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
 {
     const struct {
         Arguments arguments;
@@ -81,7 +90,7 @@ TEST(VelmoraPinsCommandLine, WhatNeedsNoWindowIsDoneAndAWrongCommandLineRefused)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsCommandLine, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatuses)
+TEST(LoopbackCommandTest, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatuses)
 {
     const FakeSystemTree tree;
     DeviceBehindPpdev ports("norton");
@@ -94,7 +103,7 @@ TEST(VelmoraPinsCommandLine, HelpNamesTheFormsTheSimulatedDevicesAndTheExitStatu
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(VelmoraPinsLoopback, OnASimulatedDeviceReportsTheCheckWithItsExitStatus)
+TEST(LoopbackCommandTest, LoopbackOnASimulatedDeviceReportsTheCheckWithItsExitStatus)
 {
     const struct {
         Arguments arguments;
@@ -116,11 +125,7 @@ TEST(VelmoraPinsLoopback, OnASimulatedDeviceReportsTheCheckWithItsExitStatus)
     DeviceBehindPpdev ports("norton");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
-        const Outcome outcome = RunPins(c.arguments, tree, ports);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_TRUE(outcome.out.starts_with("Port: " + c.port + "\n")) << outcome.out;
-        EXPECT_NE(outcome.out.find("\n" + c.line + "\n"), std::string::npos) << outcome.out;
-        EXPECT_EQ(outcome.err, "");
+        ExpectReport(RunPins(c.arguments, tree, ports), c.status, c.port, c.line);
     }
     EXPECT_EQ(ports.record().opened, 0);
 }
@@ -134,7 +139,7 @@ void AddPorts(const FakeSystemTree& tree)
     tree.addNode(2);
 }
 
-TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAndGivesItBackReset)
+TEST(LoopbackCommandTest, LoopbackThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAndGivesItBackReset)
 {
     const struct {
         const char* what;
@@ -167,11 +172,7 @@ TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAn
         const FakeSystemTree tree;
         c.setUp(tree);
         DeviceBehindPpdev ports(c.device);
-        const Outcome outcome = RunPins(c.arguments(tree), tree, ports);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_TRUE(outcome.out.starts_with("Port: " + c.port + "\n")) << outcome.out;
-        EXPECT_NE(outcome.out.find("\n" + c.line + "\n"), std::string::npos) << outcome.out;
-        EXPECT_EQ(outcome.err, "");
+        ExpectReport(RunPins(c.arguments(tree), tree, ports), c.status, c.port, c.line);
         // One claim, given back with data 00 and the reset control byte as ppdev keeps it.
         EXPECT_EQ(ports.record().opened, 1);
         EXPECT_EQ(ports.record().released, 1);
@@ -180,7 +181,7 @@ TEST(VelmoraPinsLoopback, ThroughTheSystemBusChecksTheRowNamedOrTheFirstUsableAn
     }
 }
 
-TEST(VelmoraPinsLoopback, APortThatCannotBeUsedIsRefusedWithItsReason)
+TEST(LoopbackCommandTest, LoopbackAPortThatCannotBeUsedIsRefusedWithItsReason)
 {
     const FakeSystemTree tree;
     AddPorts(tree);
@@ -206,7 +207,7 @@ TEST(VelmoraPinsLoopback, APortThatCannotBeUsedIsRefusedWithItsReason)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsLoopback, WithoutAUsableRowSaysWhatStandsInTheWayOfEach)
+TEST(LoopbackCommandTest, LoopbackWithoutAUsableRowSaysWhatStandsInTheWayOfEach)
 {
     const FakeSystemTree tree;
     tree.addKernelPort(0, "888\t1912\n", "lp\n");
@@ -222,7 +223,7 @@ TEST(VelmoraPinsLoopback, WithoutAUsableRowSaysWhatStandsInTheWayOfEach)
     EXPECT_EQ(ports.record().opened, 0);
 }
 
-TEST(VelmoraPinsLoopback, AReportThatCannotBeWrittenIsAFault)
+TEST(LoopbackCommandTest, LoopbackAReportThatCannotBeWrittenIsAFault)
 {
     const FakeSystemTree tree;
     DeviceBehindPpdev ports("norton");

@@ -90,6 +90,6 @@ TEST_F(OutputPatternTest, RefusesARateOutsideItsRangeAndABlinkingPinThatIsNoOutp
     for (const int pin : {10, 15, 18, 25})
         EXPECT_THROW(OutputPattern(Kind::Blinking, 1.0, pin), std::invalid_argument) << pin;
     EXPECT_THROW(OutputPattern(Kind::Blinking, 1.0, 26), std::out_of_range);
-    EXPECT_TRUE(bus.accesses().empty());
+    EXPECT_TRUE(recording.accesses().empty());
 }
 } // namespace

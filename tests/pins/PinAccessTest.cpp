@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/ConnectorPins.h"
 #include "pins/PinAccess.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 constexpr std::uint16_t Data = 0x378;
 constexpr std::uint16_t Status = 0x379;
 constexpr std::uint16_t Control = 0x37A;
@@ -41,7 +42,7 @@ protected:
     {
         bus.out(Data, data);
         bus.out(Control, control);
-        bus.clearAccesses();
+        recording.clear();
     }
 };
 
@@ -64,12 +65,13 @@ TEST_F(PinAccessTest, AnOutputIsSetByReadModifyWriteOfItsRegisterAndNoOtherPinMo
                 EXPECT_EQ(OutputsOnConnector(), LevelsWithPin(before, pin.number, high) & Outputs);
                 const std::uint16_t address = pin.number >= 2 && pin.number <= 9 ? Data : Control;
                 const std::uint8_t read = address == Data ? start.data : start.control;
-                ASSERT_EQ(bus.accesses().size(), 2u);
-                EXPECT_EQ(bus.accesses()[0], (SimulatedBus::Access{Kind::In, address, read}));
-                EXPECT_EQ(bus.accesses()[1].kind, Kind::Out);
-                EXPECT_EQ(bus.accesses()[1].address, address);
-                if (address == Control) // bit 5 cleared, bits 4, 6 and 7 as read
-                    EXPECT_EQ(bus.accesses()[1].value & 0xF0, read & 0xD0);
+                ASSERT_EQ(recording.accesses().size(), 2u);
+                EXPECT_EQ(recording.accesses()[0], (RecordingBus::Access{Kind::In, address, read}));
+                EXPECT_EQ(recording.accesses()[1].kind, Kind::Out);
+                EXPECT_EQ(recording.accesses()[1].address, address);
+                if (address == Control) { // bit 5 cleared, bits 4, 6 and 7 as read
+                    EXPECT_EQ(recording.accesses()[1].value & 0xF0, read & 0xD0);
+                }
             }
         }
     }
@@ -84,26 +86,27 @@ TEST_F(PinAccessTest, AllOutputsAreDrivenAtOnceKeepingTheControlBitsWithoutAPinB
         Start(0x5A, 0xFF);
         DriveOutputs(levels);
         EXPECT_EQ(OutputsOnConnector(), levels);
-        ASSERT_EQ(bus.accesses().size(), 3u);
-        EXPECT_EQ(bus.accesses()[0].address, Data);
-        EXPECT_EQ(bus.accesses()[1], (SimulatedBus::Access{Kind::In, Control, 0xFF}));
-        EXPECT_EQ(bus.accesses()[2].address, Control);
-        EXPECT_EQ(bus.accesses()[2].value & 0xF0, 0xD0);
+        ASSERT_EQ(recording.accesses().size(), 3u);
+        EXPECT_EQ(recording.accesses()[0].address, Data);
+        EXPECT_EQ(recording.accesses()[1], (RecordingBus::Access{Kind::In, Control, 0xFF}));
+        EXPECT_EQ(recording.accesses()[2].address, Control);
+        EXPECT_EQ(recording.accesses()[2].value & 0xF0, 0xD0);
     }
 }
 
 TEST_F(PinAccessTest, InputsAreReadFromOneReadOfTheStatusRegister)
 {
-    const int inputs[] = {10, 11, 12, 13, 15};
-    for (int combination = 0; combination < 32; ++combination) {
-        PinLevels levels = 0;
-        for (int bit = 0; bit < 5; ++bit)
-            levels = LevelsWithPin(levels, inputs[bit], combination & (1 << bit));
+    // The mapping of every combination is PortPinsTest's; here the reads.
+    const PinLevels cases[] = {0, Inputs, LevelsWithPin(LevelsWithPin(0, 11, true), 15, true),
+                               LevelsWithPin(0, 10, true)};
+    for (const PinLevels levels : cases) {
+        SCOPED_TRACE(levels);
         bus.scriptStatus({StatusRegisterFor(levels)});
-        bus.clearAccesses();
-        EXPECT_EQ(ReadInputLevels(), levels) << combination;
-        EXPECT_EQ(bus.accesses(), (std::vector<SimulatedBus::Access>{{Kind::In, Status, StatusRegisterFor(levels)}}));
-        for (const int input : inputs)
+        recording.clear();
+        EXPECT_EQ(ReadInputLevels(), levels);
+        EXPECT_EQ(recording.accesses(),
+                  (std::vector<RecordingBus::Access>{{Kind::In, Status, StatusRegisterFor(levels)}}));
+        for (const int input : {10, 11, 12, 13, 15})
             EXPECT_EQ(ReadPinLevel(input), PinLevel(levels, input)) << input;
     }
 }
@@ -113,14 +116,15 @@ TEST_F(PinAccessTest, EachPinReadsItsLevelFromItsRegisterAndOnlyOutputsCanBeSet)
     Start(0x81, 0x05); // D0, D7 high; STROBE and INIT set: STROBE low, INIT high; AUTOFEED, SELECT IN high
     const PinLevels connector = ConnectorLevels(0x81, 0x05, 0);
     for (const ConnectorPin& pin : ConnectorPins) {
-        if (pin.direction == PinDirection::ToDevice)
+        if (pin.direction == PinDirection::ToDevice) {
             EXPECT_EQ(ReadPinLevel(pin.number), PinLevel(connector, pin.number)) << pin.number;
+        }
     }
-    bus.clearAccesses();
+    recording.clear();
     EXPECT_FALSE(ReadPinLevel(18));
     for (const int pin : {10, 15, 18, 25, 0, 26})
         EXPECT_ANY_THROW(SetPinLevel(pin, true)) << pin;
-    EXPECT_TRUE(bus.accesses().empty());
+    EXPECT_TRUE(recording.accesses().empty());
     EXPECT_EQ(ReadRegisters(), (RegisterBytes{0x81, 0x00, 0x05}));
 }
 } // namespace

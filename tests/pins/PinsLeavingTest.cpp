@@ -16,6 +16,7 @@
 #include "tests/support/DeviceBehindPpdev.h"
 #include "tests/support/FakeSystemTree.h"
 #include "tests/support/HardwareState.h"
+#include "tests/support/RecordingBus.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -30,7 +31,7 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 
 constexpr std::uint16_t Data = 0x378;
 constexpr std::uint16_t Control = 0x37A;
@@ -66,15 +67,15 @@ protected:
     int controlWrites() const
     {
         int count = 0;
-        for (const SimulatedBus::Access& access : bus.accesses())
+        for (const RecordingBus::Access& access : recording.accesses())
             count += access.kind == Kind::Out && access.address == Control;
         return count;
     }
 
     // The accesses from the last write of data 00 on: the reset and what came after it.
-    std::vector<SimulatedBus::Access> fromTheLastReset() const
+    std::vector<RecordingBus::Access> fromTheLastReset() const
     {
-        const auto& accesses = bus.accesses();
+        const auto& accesses = recording.accesses();
         for (auto access = accesses.rbegin(); access != accesses.rend(); ++access)
             if (access->kind == Kind::Out && access->address == Data && access->value == 0x00)
                 return {std::prev(access.base()), accesses.end()};
@@ -84,7 +85,7 @@ protected:
     // The window on LPT1 of the bus with a plug on it, shown and blinking.
     PinsApplication& blinking()
     {
-        pins = std::make_unique<PinsApplication>(PortTable(), 0, [this] { releasedAt.push_back(bus.accesses().size()); });
+        pins = std::make_unique<PinsApplication>(PortTable(), 0, [this] { releasedAt.push_back(recording.accesses().size()); });
         pins->window.show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return pins->window.rowInUse().has_value(); }, 5000));
         StartBlinking(pins->window);
@@ -93,14 +94,15 @@ protected:
 
     void expectLeftResetAndGivenBack() const
     {
-        const std::vector<SimulatedBus::Access> reset{{Kind::Out, Data, 0x00}, {Kind::Out, Control, 0xFF}};
+        const std::vector<RecordingBus::Access> reset{{Kind::Out, Data, 0x00}, {Kind::Out, Control, 0xFF}};
         EXPECT_EQ(fromTheLastReset(), reset) << "the reset is the last the port sees";
-        EXPECT_EQ(releasedAt, std::vector<std::size_t>{bus.accesses().size()}) << "given back once, after the reset";
+        EXPECT_EQ(releasedAt, std::vector<std::size_t>{recording.accesses().size()}) << "given back once, after the reset";
         EXPECT_FALSE(pins->window.rowInUse());
     }
 
     SimulatedBus bus;
-    ScopedPortBus installed{&bus};
+    RecordingBus recording{bus};
+    ScopedPortBus installed{&recording};
     std::unique_ptr<SimulatedDevice> plug = AttachCatalogDevice("norton", bus, 0x378);
     std::vector<std::size_t> releasedAt;
     std::unique_ptr<PinsApplication> pins;
@@ -109,7 +111,7 @@ protected:
 TEST_F(PinsLeavingTest, ASignalInTheMiddleOfABlinkLeavesThePortResetAndGivenBackAndEndsTheProgram)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-        bus.clearAccesses();
+        recording.clear();
         releasedAt.clear();
         PinsApplication& app = blinking();
         raise(signalNumber);

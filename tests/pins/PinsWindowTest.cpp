@@ -34,7 +34,7 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 
 constexpr std::uint16_t Data = 0x378;
 constexpr std::uint16_t Control = 0x37A;
@@ -66,7 +66,7 @@ protected:
     std::vector<int> dataWrites()
     {
         std::vector<int> written;
-        for (const SimulatedBus::Access& access : newAccesses())
+        for (const RecordingBus::Access& access : newAccesses())
             if (access.kind == Kind::Out && access.address == Data)
                 written.push_back(access.value);
         return written;
@@ -245,12 +245,12 @@ TEST_F(PinsWindowTest, AnotherRowLeavesThePortBeforeInTheResetStateAndGivesItBac
     ASSERT_EQ(bus.registerValue(Data), 0x01);
     ASSERT_TRUE(releasedAt.empty());
     newAccesses();
-    const std::size_t before = bus.accesses().size();
+    const std::size_t before = recording.accesses().size();
     shown.portItems[1]->trigger();
-    const std::vector<SimulatedBus::Access> after = newAccesses();
+    const std::vector<RecordingBus::Access> after = newAccesses();
     ASSERT_GE(after.size(), 2u);
-    const std::vector<SimulatedBus::Access> reset{{Kind::Out, Data, 0x00}, {Kind::Out, Control, 0xFF}};
-    EXPECT_EQ(std::vector<SimulatedBus::Access>(after.begin(), after.begin() + 2), reset);
+    const std::vector<RecordingBus::Access> reset{{Kind::Out, Data, 0x00}, {Kind::Out, Control, 0xFF}};
+    EXPECT_EQ(std::vector<RecordingBus::Access>(after.begin(), after.begin() + 2), reset);
     EXPECT_EQ(releasedAt, std::vector<std::size_t>{before + 2}) << "given back once, right after the reset";
     for (std::size_t index = 2; index < after.size(); ++index)
         EXPECT_TRUE(after[index].address >= 0x278 && after[index].address <= 0x27A) << "access " << index;

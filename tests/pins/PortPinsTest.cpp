@@ -17,7 +17,7 @@ std::uint32_t Mask(PinRole role)
     return PinsWithRole(role);
 }
 
-TEST(PortPins, NameEverySignalPinAsTheConnectorDoesAndGroundTheRest)
+TEST(PortPinsTest, NameEverySignalPinAsTheConnectorDoesAndGroundTheRest)
 {
     for (const ConnectorPin& device : ConnectorPins) {
         SCOPED_TRACE(device.number);
@@ -34,7 +34,7 @@ TEST(PortPins, NameEverySignalPinAsTheConnectorDoesAndGroundTheRest)
         EXPECT_THROW(PortPinNumbered(number), std::out_of_range) << number;
 }
 
-TEST(PortPins, OutputLevelsFromTheRegistersAreTheLevelsOnTheConnector)
+TEST(PortPinsTest, OutputLevelsFromTheRegistersAreTheLevelsOnTheConnector)
 {
     // Every data byte with every control byte: STROBE, AUTOFEED and SELECT IN turned
     // round, INIT not, bits 4 to 7 on no pin.
@@ -48,7 +48,7 @@ TEST(PortPins, OutputLevelsFromTheRegistersAreTheLevelsOnTheConnector)
     }
 }
 
-TEST(PortPins, InputLevelsFromTheStatusRegisterAreTheLevelsOnTheConnector)
+TEST(PortPinsTest, InputLevelsFromTheStatusRegisterAreTheLevelsOnTheConnector)
 {
     // Every combination of the five inputs, made into a status byte by the device's
     // side (BUSY turned round there) and read back by the program's.

@@ -56,7 +56,7 @@ std::string Node(const FakeSystemTree& tree, int number)
     return (tree.devRoot() / ("parport" + std::to_string(number))).string();
 }
 
-TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
+TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -75,7 +75,7 @@ TEST(PortReport, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
     EXPECT_FALSE(node.opened()) << "the report must not open a port";
 }
 
-TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
+TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the report runs as nobody";
@@ -94,7 +94,7 @@ TEST(PortReport, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
     EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
 
-TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
+TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithRawIo);
@@ -132,7 +132,7 @@ TEST(PortReport, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
     EXPECT_EQ(report.text, expected);
 }
 
-TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
+TEST(PortReportTest, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
 {
     FakeSystemTree tree;
     tree.write("proc/self/status", WithoutRawIo);
@@ -168,7 +168,7 @@ TEST(PortReport, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReached)
                                        "checks its lines.\n"));
 }
 
-TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
+TEST(PortReportTest, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -182,7 +182,7 @@ TEST(PortReport, AKernelPortWhoseBaseCannotBeReadIsListedAsOutOfReach)
     EXPECT_THAT(report.text, Not(HasSubstr("Where to look")));
 }
 
-TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
+TEST(PortReportTest, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -199,7 +199,7 @@ TEST(PortReport, AUsbPrinterIsReportedAsUnableToDriveSingleLines)
     EXPECT_THAT(report.text, Not(HasSubstr("hiddev0")));
 }
 
-TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
+TEST(PortReportTest, SaysWhyAKernelPortOfTheTableCannotBeHad)
 {
     const struct {
         const char* what;
@@ -248,7 +248,7 @@ TEST(PortReport, SaysWhyAKernelPortOfTheTableCannotBeHad)
     }
 }
 
-TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
+TEST(PortReportTest, SaysWhetherAndWhyDirectIoIsAllowed)
 {
     const struct {
         const char* what;
@@ -300,7 +300,7 @@ TEST(PortReport, SaysWhetherAndWhyDirectIoIsAllowed)
     }
 }
 
-TEST(PortReport, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
+TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;

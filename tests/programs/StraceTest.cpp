@@ -166,7 +166,7 @@ struct RuleCase {
 
 // The rules on lines as strace writes them, for what a machine without a parallel
 // port never shows: the opens of a port device.
-TEST(AccessRules, OpenPortDevicesForReadingAndWritingAndWriteNothingElse)
+TEST(AccessRulesTest, OpenPortDevicesForReadingAndWritingAndWriteNothingElse)
 {
     const AccessRules rules{"/w", "/w/home", "/w/runtime"};
     const RuleCase cases[] = {

@@ -11,7 +11,7 @@ namespace {
 const QString From80To9F = QStringLiteral("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F"
                                           "\u0090‘’“”•–—˜™š›œ\u009DžŸ");
 
-TEST(DecodeWindows1252, DecodesEveryByte)
+TEST(Cp1252Test, DecodesEveryByte)
 {
     ASSERT_EQ(From80To9F.size(), 32);
     QByteArray bytes;
@@ -26,7 +26,7 @@ TEST(DecodeWindows1252, DecodesEveryByte)
         EXPECT_EQ(decoded[byte].unicode(), expected[byte].unicode()) << "byte 0x" << std::hex << byte;
 }
 
-TEST(DecodeWindows1252, DecodesTextOfBothHalves)
+TEST(Cp1252Test, DecodesTextOfBothHalves)
 {
     const struct {
         QByteArray bytes;

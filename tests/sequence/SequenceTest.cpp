@@ -3,6 +3,7 @@
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "sequence/Sequence.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/Panel.h"
 
@@ -14,7 +15,8 @@
 #include <QRegularExpression>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Access = RecordingBus::Access;
+using Kind = Access::Kind;
 
 struct StepShown {
     const char* title;
@@ -60,6 +62,12 @@ QByteArray StepFileOfTheTest()
     return file + "#15\r\n";
 }
 
+// The accesses of a reset of the lines of the port at base.
+std::vector<Access> ResetOf(std::uint16_t base)
+{
+    return {{Kind::Out, base, 0x00}, {Kind::Out, static_cast<std::uint16_t>(base + 2), 0xFF}};
+}
+
 class SequenceTest : public WindowFixture {
 protected:
     void expectStep(int step)
@@ -69,6 +77,9 @@ protected:
         EXPECT_EQ(window->Panel2->caption(), Steps[step - 1].title);
         EXPECT_EQ(description(), Steps[step - 1].description);
     }
+
+    RecordingBus recording{bus};
+    ScopedPortBus recorded{&recording};
 };
 
 TEST_F(SequenceTest, NextWalksThroughAllFourteenStepsInOrder)
@@ -120,8 +131,7 @@ TEST_F(SequenceTest, StartSelectsLptOneResetsItsLinesAndShowsStepOne)
     EXPECT_EQ(PortSet.DataPort, 0x378);
     EXPECT_EQ(PortSet.StatusPort, 0x379);
     EXPECT_EQ(PortSet.ControlPort, 0x37A);
-    const std::vector<SimulatedBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
-    EXPECT_EQ(bus.accesses(), reset);
+    EXPECT_EQ(recording.accesses(), ResetOf(0x378));
     EXPECT_TRUE(window->LPT11->isChecked());
     EXPECT_EQ(Step, 1);
     EXPECT_EQ(MarkerLine, 4);
@@ -139,7 +149,7 @@ TEST_F(SequenceTest, PendingEventsRunAfterThePortIsChosenAndBeforeItsLinesAreRes
         [&] {
             ran = true;
             chosenBase = PortSet.DataPort;
-            accessesBefore = bus.accesses().size();
+            accessesBefore = recording.accesses().size();
         },
         Qt::QueuedConnection);
     show();
@@ -148,67 +158,45 @@ TEST_F(SequenceTest, PendingEventsRunAfterThePortIsChosenAndBeforeItsLinesAreRes
     EXPECT_EQ(accessesBefore, 0u);
 }
 
-TEST_F(SequenceTest, PortSelectionInMidPassRestartsOnTheNewPortAndLeavesTheOldOne)
-{
-    writeStepFile(StepFileOfTheTest());
-    show();
-    for (int step = 2; step <= 4; ++step)
-        clickNext();
-    window->P_result->setCaption("0F");
-    window->P_result->show();
-    window->Label1->show();
-    bus.out(0x378, 0x0F);
-    bus.clearAccesses();
-
-    window->LPT31->trigger();
-
-    const std::vector<SimulatedBus::Access> reset{{Kind::Out, 0x3BC, 0x00}, {Kind::Out, 0x3BE, 0xFF}};
-    EXPECT_EQ(bus.accesses(), reset);
-    EXPECT_EQ(bus.registerValue(0x378), 0x0F);
-    EXPECT_EQ(bus.registerValue(0x37A), 0xFF);
-    expectStep(1);
-    EXPECT_EQ(Step, 1);
-    EXPECT_TRUE(window->P_result->isHidden());
-    EXPECT_EQ(window->P_result->caption(), "");
-    EXPECT_TRUE(window->Label1->isHidden());
-    const bool checks[] = {window->LPT11->isChecked(), window->LPT21->isChecked(), window->LPT31->isChecked(),
-                           window->LPT41->isChecked()};
-    EXPECT_FALSE(checks[0]);
-    EXPECT_FALSE(checks[1]);
-    EXPECT_TRUE(checks[2]);
-    EXPECT_FALSE(checks[3]);
-    clickNext();
-    expectStep(2);
-}
-
-TEST_F(SequenceTest, ChoosingTheCheckedItemAgainRestartsAndKeepsItsCheck)
-{
-    writeStepFile(StepFileOfTheTest());
-    show();
-    clickNext();
-    clickNext();
-    bus.clearAccesses();
-    window->LPT11->trigger(); // a checkable item would uncheck itself on this click
-    EXPECT_TRUE(window->LPT11->isChecked());
-    const std::vector<SimulatedBus::Access> reset{{Kind::Out, 0x378, 0x00}, {Kind::Out, 0x37A, 0xFF}};
-    EXPECT_EQ(bus.accesses(), reset);
-    expectStep(1);
-}
-
-TEST_F(SequenceTest, EveryPortItemSelectsItsRow)
+// Each selection resets the lines of its row alone, checks its item alone and shows step
+// 1 with no result; the Next after it runs step 2 on that row. In one window, one
+// selection after the other, from the step given: mid pass with a result on display,
+// the item checked already (a checkable item would uncheck itself on this click), and
+// each row.
+TEST_F(SequenceTest, APortSelectionRestartsOnItsRowAloneAndTheNextStepRunsThere)
 {
     writeStepFile(StepFileOfTheTest());
     show();
     const struct {
         QAction* TMain::*item;
+        int stepBefore;
         std::uint16_t base;
-    } rows[] = {{&TMain::LPT21, 0x278}, {&TMain::LPT41, 0x2BC}, {&TMain::LPT31, 0x3BC}, {&TMain::LPT11, 0x378}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.base);
-        (window.get()->*row.item)->trigger();
-        EXPECT_EQ(PortSet.DataPort, row.base);
-        EXPECT_EQ(PortSet.ControlPort, row.base + 2);
-        EXPECT_TRUE((window.get()->*row.item)->isChecked());
+    } selections[] = {
+        {&TMain::LPT31, 4, 0x3BC}, {&TMain::LPT31, 3, 0x3BC}, {&TMain::LPT21, 6, 0x278},
+        {&TMain::LPT41, 2, 0x2BC}, {&TMain::LPT11, 2, 0x378},
+    };
+    QAction* TMain::*const items[] = {&TMain::LPT11, &TMain::LPT21, &TMain::LPT31, &TMain::LPT41};
+    for (const auto& selection : selections) {
+        SCOPED_TRACE(selection.base);
+        walkTo(selection.stepBefore);
+        recording.clear();
+        (window.get()->*selection.item)->trigger();
+
+        EXPECT_EQ(recording.accesses(), ResetOf(selection.base));
+        for (QAction* TMain::*item : items) {
+            QAction* const action = window.get()->*item;
+            EXPECT_EQ(action->isChecked(), item == selection.item) << action->text().toStdString();
+        }
+        expectStep(1);
+        EXPECT_EQ(Step, 1);
+        EXPECT_TRUE(window->P_result->isHidden());
+        EXPECT_EQ(window->P_result->caption(), "");
+        EXPECT_TRUE(window->Label1->isHidden());
+
+        recording.clear();
+        clickNext();
+        expectStep(2);
+        EXPECT_EQ(recording.accesses(), (std::vector<Access>{{Kind::Out, selection.base, 0xF0}}));
     }
 }
 
@@ -243,7 +231,6 @@ TEST_F(SequenceTest, ANextClickQueuedAtCloseShowsNoStepText)
     QCoreApplication::postEvent(window->BT_next, new QMouseEvent(QEvent::MouseButtonRelease, centre,
                                                                  window->BT_next->mapToGlobal(centre), Qt::LeftButton,
                                                                  Qt::NoButton, Qt::NoModifier));
-    bus.clearAccesses();
     closeWindow();
     // The click ran after the step texts were freed: the step number moved on, the
     // texts of step 1 stay.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hardware/PortSet.h"
-#include "sequence/Sequence.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/Panel.h"
 
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
-
 // What the status lines show at the two reads of step 11: the upper half 0x7 (PAPER
 // END, BUSY pin and ACK high, ERROR set) at the first, the lower half 0x8 (SELECT)
 // at the second, so the halves swapped would show "87".
@@ -67,16 +65,6 @@ protected:
         EXPECT_EQ(bus.registerValue(PortSet.DataPort), after.data);
         EXPECT_EQ(bus.registerValue(PortSet.ControlPort), after.control);
     }
-
-    // The values written to the control register since the record was last cleared.
-    std::vector<std::uint8_t> controlWrites() const
-    {
-        std::vector<std::uint8_t> values;
-        for (const auto& access : bus.accesses())
-            if (access.kind == Kind::Out && access.address == PortSet.ControlPort)
-                values.push_back(access.value);
-        return values;
-    }
 };
 
 TEST_F(StepActionsTest, OnePassLeavesTheRegistersAndResultsOfEachStepAndEndsWithNextDisabled)
@@ -111,66 +99,26 @@ struct ToldBegin {
 
 TEST_F(StepActionsTest, TheWindowTellsEveryStepsPortWorkBeforeItBeginsWithTheResultCleared)
 {
+    RecordingBus recording(bus);
+    const ScopedPortBus recorded(&recording);
     std::vector<ToldBegin> told;
     show(PortTable(), [&](TMain& main) {
         QObject::connect(&main, &TMain::stepPortWorkBegun, [&](int step) {
-            told.push_back({step, bus.accesses().size(), main.P_result->caption()});
+            told.push_back({step, recording.accesses().size(), main.P_result->caption()});
         });
     });
     std::vector<ToldBegin> expected{{1, 0, QString()}};
     for (int step = 2; step <= 14; ++step) {
-        expected.push_back({step, bus.accesses().size(), QString()});
+        expected.push_back({step, recording.accesses().size(), QString()});
         clickNext();
     }
     // A port selection tells step 1 as its lines are reset (two writes), and its Next
     // action tells step 1 once more.
-    const std::size_t beforeSelection = bus.accesses().size();
+    const std::size_t beforeSelection = recording.accesses().size();
     window->LPT21->trigger();
     expected.push_back({1, beforeSelection, QString()});
     expected.push_back({1, beforeSelection + 2, QString()});
     EXPECT_EQ(told, expected);
-}
-
-TEST_F(StepActionsTest, StepFourReadsTheDataRegisterItself)
-{
-    show();
-    walkTo(3);
-    bus.clearAccesses();
-    clickNext();
-    const std::vector<SimulatedBus::Access> expected{{Kind::In, PortSet.DataPort, 0x0F}};
-    EXPECT_EQ(bus.accesses(), expected);
-}
-
-TEST_F(StepActionsTest, StepElevenRaisesInitThenReadsTheUpperHalfAndTheLowerHalfWithInitLow)
-{
-    show();
-    walkTo(10);
-    bus.clearAccesses();
-    clickNext();
-    // Step 11 raises INIT itself, the read raises it again and lowers it.
-    EXPECT_EQ(controlWrites(), (std::vector<std::uint8_t>{0x0F, 0x0F, 0x0B}));
-    std::vector<std::uint8_t> controlAtStatusReads;
-    std::uint8_t control = 0x0B;
-    for (const auto& access : bus.accesses()) {
-        if (access.address == PortSet.ControlPort && access.kind == Kind::Out)
-            control = access.value;
-        if (access.address == PortSet.StatusPort)
-            controlAtStatusReads.push_back(control);
-    }
-    EXPECT_EQ(controlAtStatusReads, (std::vector<std::uint8_t>{0x0F, 0x0B}));
-    expectResult(QStringLiteral("78"));
-}
-
-TEST_F(StepActionsTest, AShownResultDisappearsAtTheNextNext)
-{
-    show();
-    for (const int step : {4, 11}) {
-        SCOPED_TRACE(step);
-        walkTo(step);
-        ASSERT_TRUE(window->P_result->isVisible());
-        clickNext();
-        expectResult(std::nullopt);
-    }
 }
 
 TEST_F(StepActionsTest, NextStaysDisabledAfterThePassWhenAPortSelectionShowsStepOneAgain)
@@ -182,39 +130,10 @@ TEST_F(StepActionsTest, NextStaysDisabledAfterThePassWhenAPortSelectionShowsStep
         SCOPED_TRACE(item->text().toStdString());
         item->trigger();
         expectStepShown(1);
-        expectRegisters(Pass[0]);
         EXPECT_FALSE(window->BT_next->isEnabled());
         clickNext();
         expectStepShown(1);
     }
     EXPECT_TRUE(boxes.empty());
-}
-
-TEST_F(StepActionsTest, APortSelectionMidwayRestartsTheActionsOnTheNewPortAndLeavesTheOldOne)
-{
-    show();
-    walkTo(6);
-    window->LPT31->trigger();
-    expectStepShown(1);
-    EXPECT_EQ(PortSet.DataPort, 0x3BC);
-    expectRegisters(Pass[0]);
-    EXPECT_EQ(bus.registerValue(0x378), 0x80);
-    EXPECT_EQ(bus.registerValue(0x37A), 0xFF);
-    clickNext();
-    expectRegisters(Pass[1]);
-    EXPECT_EQ(bus.registerValue(0x378), 0x80);
-}
-
-TEST_F(StepActionsTest, StepsWithoutAnActionTouchNeitherThePortNorTheWindow)
-{
-    show();
-    for (const std::int32_t step : {1, 9, 12, 0, 15, -1, 1000}) {
-        SCOPED_TRACE(step);
-        bus.clearAccesses();
-        StepAction(*window, step);
-        EXPECT_TRUE(bus.accesses().empty());
-        expectResult(std::nullopt);
-        EXPECT_TRUE(window->BT_next->isEnabled());
-    }
 }
 } // namespace

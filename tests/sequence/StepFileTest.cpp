@@ -47,7 +47,7 @@ const std::vector<LineCase> LineCases{
     {"Windows-1252 bytes", Raw("\x80 \xC4\xD6\xDC\xE4\xF6\xFC\xDF\n\x9F\xFF"), {"€ ÄÖÜäöüß", "Ÿÿ"}},
 };
 
-TEST(StepTextList, SplitsTheLinesOfEachCase)
+TEST(StepTextListTest, SplitsTheLinesOfEachCase)
 {
     for (const LineCase& row : LineCases) {
         SCOPED_TRACE(row.name);
@@ -58,7 +58,7 @@ TEST(StepTextList, SplitsTheLinesOfEachCase)
     }
 }
 
-TEST(StepTextList, HasNoLineOutsideItsCount)
+TEST(StepTextListTest, HasNoLineOutsideItsCount)
 {
     for (const LineCase& row : LineCases) {
         SCOPED_TRACE(row.name);
@@ -96,7 +96,7 @@ NumberedText Numbered(qsizetype count, bool endLast)
 // The index notes one line in every stride: a line is found from the note before it
 // or from the line found last, in any order, including the lines between the last
 // note and the end and those right before and after a note.
-TEST(StepTextList, FindsEveryLineInAnyOrderAcrossTheIndexStrides)
+TEST(StepTextListTest, FindsEveryLineInAnyOrderAcrossTheIndexStrides)
 {
     const qsizetype count = 3 * Stride + 7;
     const NumberedText text = Numbered(count, true);
@@ -123,7 +123,7 @@ TEST(StepTextList, FindsEveryLineInAnyOrderAcrossTheIndexStrides)
 // However the lines fall on the blocks in which the text is scanned, every line is
 // found from the note before it: the first line grows byte by byte over a stride's
 // worth of bytes, and each line end may straddle the edge of two blocks.
-TEST(StepTextList, FindsEveryLineFromItsNoteWhereverTheLinesFall)
+TEST(StepTextListTest, FindsEveryLineFromItsNoteWhereverTheLinesFall)
 {
     for (const char* const end : {"\n", "\r\n", "\r"}) {
         for (qsizetype first = 0; first <= Stride; ++first) {
@@ -139,7 +139,7 @@ TEST(StepTextList, FindsEveryLineFromItsNoteWhereverTheLinesFall)
     }
 }
 
-TEST(StepTextList, CountsTheLinesOfTextsEndingWithAndWithoutALineEnd)
+TEST(StepTextListTest, CountsTheLinesOfTextsEndingWithAndWithoutALineEnd)
 {
     for (const qsizetype count : {qsizetype(1), Stride - 1, Stride, Stride + 1, 2 * Stride, 2 * Stride + 1}) {
         for (const bool endLast : {true, false}) {
@@ -153,7 +153,7 @@ TEST(StepTextList, CountsTheLinesOfTextsEndingWithAndWithoutALineEnd)
     }
 }
 
-TEST(StepTextList, ATextOfEmptyLinesIsThatManyEmptyLines)
+TEST(StepTextListTest, ATextOfEmptyLinesIsThatManyEmptyLines)
 {
     const qsizetype repeats = 3 * Stride + 1;
     const struct {
@@ -176,7 +176,7 @@ TEST(StepTextList, ATextOfEmptyLinesIsThatManyEmptyLines)
     }
 }
 
-TEST(StepTextList, ANulEndsTheTextPastTheIndexStrides)
+TEST(StepTextListTest, ANulEndsTheTextPastTheIndexStrides)
 {
     const NumberedText text = Numbered(2 * Stride + 3, true);
     const StepTextList list(text.bytes + Raw("tail\0") + text.bytes);
@@ -187,7 +187,7 @@ TEST(StepTextList, ANulEndsTheTextPastTheIndexStrides)
 
 // A CR right before the NUL ends the last line and starts no other, wherever the two
 // fall on the blocks in which the text is scanned.
-TEST(StepTextList, ACrBeforeTheNulStartsNoLineWhereverItFalls)
+TEST(StepTextListTest, ACrBeforeTheNulStartsNoLineWhereverItFalls)
 {
     const QByteArray after = Raw("\0\nnot a line\n").repeated(Stride);
     for (qsizetype first = 0; first <= Stride; ++first) {
@@ -206,7 +206,7 @@ QStringList LoadedFrom(const QByteArray& bytes)
     return InOrder(LoadStepFile(StepFile));
 }
 
-TEST(LoadStepFile, ReadsEachCaseFromAFile)
+TEST(StepFileTest, ReadsEachCaseFromAFile)
 {
     for (const LineCase& row : LineCases) {
         SCOPED_TRACE(row.name);
@@ -215,7 +215,7 @@ TEST(LoadStepFile, ReadsEachCaseFromAFile)
 }
 
 // Lines of 64 KiB and more, with the line ends and NULs that follow them.
-TEST(LoadStepFile, LongLinesFollowTheSameRules)
+TEST(StepFileTest, LongLinesFollowTheSameRules)
 {
     const qsizetype length = qsizetype(1) << 16;
     const QByteArray fill(length - 1, 'x');
@@ -240,7 +240,7 @@ TEST(LoadStepFile, LongLinesFollowTheSameRules)
     }
 }
 
-TEST(LoadStepFile, ReadsAFileOfManyLines)
+TEST(StepFileTest, ReadsAFileOfManyLines)
 {
     const NumberedText text = Numbered(5 * Stride + 11, false);
     const TempWorkDir dir;
@@ -251,7 +251,7 @@ TEST(LoadStepFile, ReadsAFileOfManyLines)
 // A file may hold more or less than its size said when it was opened (a file being
 // written, or one of /proc, which says 0): the read goes on to the end, and a CR LF
 // that falls on either side of the point where the buffer had to grow is still whole.
-TEST(RegularFile, ReadsToTheEndWhateverSizeWasExpected)
+TEST(RegularFileTest, ReadsToTheEndWhateverSizeWasExpected)
 {
     const QByteArray bytes = QByteArray(70000, 'x') + "\r\n" + QByteArray(200000, 'y') + "\r\nend";
     const TempWorkDir dir;
@@ -268,7 +268,7 @@ TEST(RegularFile, ReadsToTheEndWhateverSizeWasExpected)
 
 // The text ends at its first NUL: a file of far more bytes than this machine has
 // memory (a sparse one) loads, since nothing after the NUL is read or held.
-TEST(LoadStepFile, ReadsAHugeFileOnlyToTheNulThatEndsItsText)
+TEST(StepFileTest, ReadsAHugeFileOnlyToTheNulThatEndsItsText)
 {
     const TempWorkDir dir;
     dir.write(StepFile, QByteArray("#1\nTitle\nLine") + QByteArray(1, '\0') + "#2\n");
@@ -286,7 +286,7 @@ TEST(LoadStepFile, ReadsAHugeFileOnlyToTheNulThatEndsItsText)
     EXPECT_LE(bytes->capacity(), qsizetype(1) << 20);
 }
 
-TEST(RegularFile, ReadsAFileOfSizeZeroInProcToItsEnd)
+TEST(RegularFileTest, ReadsAFileOfSizeZeroInProcToItsEnd)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));
@@ -331,7 +331,7 @@ void NoReadPermission(const TempWorkDir& dir)
     QFile::setPermissions(StepFile, QFileDevice::WriteOwner);
 }
 
-TEST(StepFileExists, OnlyADirectoryOrNothingAtAllIsMissing)
+TEST(StepFileTest, ExistsUnlessTheNameIsADirectoryOrNothingAtAll)
 {
     const struct {
         PreparedFile file;
@@ -355,7 +355,7 @@ TEST(StepFileExists, OnlyADirectoryOrNothingAtAllIsMissing)
     }
 }
 
-TEST(LoadStepFile, WhatCannotBeReadToItsEndCannotBeOpened)
+TEST(StepFileTest, WhatCannotBeReadToItsEndCannotBeOpened)
 {
     std::vector<PreparedFile> rows{
         {"FIFO without a writer", Fifo},

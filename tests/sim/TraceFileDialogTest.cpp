@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's save dialog takes the name in its name field as it stands: quotes are
-// part of the name, a folder's name opens the folder, a leading ~ is the home folder,
-// and only a file that is there by that very name brings the question whether to
-// replace it.
+// part of the name, a folder's name opens the folder and empties the field, a leading ~
+// is the home folder, and only a file that is there by that very name brings the
+// question whether to replace it.
 #include "sim/TraceFileDialog.h"
 
 #include <QApplication>
@@ -64,30 +64,37 @@ struct NameCase {
 };
 
 constexpr const char* ExistingQuestion = "my trace.vcd already exists.\nDo you want to replace it?";
+constexpr const char* QuotedQuestion = "\"quoted.vcd\" already exists.\nDo you want to replace it?";
 
 class TraceFileDialogTest : public ::testing::Test {
 protected:
-    // The folder holds the file "my trace.vcd", the folder "sub" and the home folder
-    // "home".
+    // The folder "top" holds the files my trace.vcd and "quoted.vcd" (its quotes in
+    // its name), the folder "sub" and the home folder "home".
     TraceFileDialogTest() : previousHome(qgetenv("HOME"))
     {
         QFile existing(inFolder("my trace.vcd"));
-        if (!folder.isValid() || !existing.open(QIODevice::WriteOnly) || !QDir(folder.path()).mkdir(QStringLiteral("sub"))
-            || !QDir(folder.path()).mkdir(QStringLiteral("home")))
+        QFile quoted(inFolder(R"("quoted.vcd")"));
+        if (!folder.isValid() || !QDir(folder.path()).mkdir(QStringLiteral("top")) || !existing.open(QIODevice::WriteOnly)
+            || !quoted.open(QIODevice::WriteOnly) || !QDir(inFolder("")).mkdir(QStringLiteral("sub"))
+            || !QDir(inFolder("")).mkdir(QStringLiteral("home")))
             throw std::runtime_error("cannot make the folder of the test");
         qputenv("HOME", QFile::encodeName(inFolder("home")));
     }
     ~TraceFileDialogTest() override { qputenv("HOME", previousHome); }
 
-    QString inFolder(const char* name) const { return QDir::cleanPath(folder.filePath(QString::fromUtf8(name))); }
+    // The name in the folder "top"; "../x" leaves it.
+    QString inFolder(const char* name) const
+    {
+        return QDir::cleanPath(folder.filePath(QStringLiteral("top/") + QString::fromUtf8(name)));
+    }
 
     QTemporaryDir folder;
     QByteArray previousHome;
 };
 } // namespace
 
-// The dialog as the program makes it, with the name typed over the one proposed and
-// Return pressed in the name field, as the user does.
+// The dialog as the program makes it, with the name typed over the one proposed in the
+// field that has the focus when it comes up, and Return pressed there, as the user does.
 TEST_F(TraceFileDialogTest, TakesTheTypedNameAsItStands)
 {
     const NameCase cases[] = {
@@ -95,10 +102,14 @@ TEST_F(TraceFileDialogTest, TakesTheTypedNameAsItStands)
         {R"("a" "b")", QMessageBox::No, R"("a" "b")", "", ".", R"("a" "b")"},
         {"~/x.vcd", QMessageBox::No, "home/x.vcd", "", ".", "~/x.vcd"},
         {R"("~/x.vcd")", QMessageBox::No, R"("~/x.vcd")", "", ".", R"("~/x.vcd")"},
+        {"sub/x.vcd", QMessageBox::No, "sub/x.vcd", "", ".", "sub/x.vcd"},
         {"sub", QMessageBox::No, "", "", "sub", ""},
         {"~", QMessageBox::No, "", "", "home", ""},
+        {"..", QMessageBox::No, "", "", "..", ""},
         {"my trace.vcd", QMessageBox::No, "", ExistingQuestion, ".", "my trace.vcd"},
         {"my trace.vcd", QMessageBox::Yes, "my trace.vcd", ExistingQuestion, ".", "my trace.vcd"},
+        {R"("quoted.vcd")", QMessageBox::No, "", QuotedQuestion, ".", R"("quoted.vcd")"},
+        {R"("quoted.vcd")", QMessageBox::Yes, R"("quoted.vcd")", QuotedQuestion, ".", R"("quoted.vcd")"},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -107,10 +118,9 @@ TEST_F(TraceFileDialogTest, TakesTheTypedNameAsItStands)
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* nameEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(nameEdit, nullptr);
         ASSERT_EQ(nameEdit->text(), QStringLiteral("velmora-trace.vcd"));
-        ASSERT_TRUE(nameEdit->hasFocus());
         nameEdit->clear();
         QTest::keyClicks(nameEdit, QString::fromUtf8(c.typed));
         QuestionAnswerer answerer(c.answer);

@@ -140,7 +140,7 @@ const SaveCase SaveCases[] = {
     {"existing file, short trace, write succeeds", true, ShortTrace, nullptr},
 };
 
-TEST(TraceFile, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
+TEST(TraceFileTest, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
 {
     for (const SaveCase& row : SaveCases) {
         SCOPED_TRACE(row.name);
@@ -167,7 +167,7 @@ TEST(TraceFile, AFailedSaveKeepsWhatWasThereAndNamesTheSystemsReason)
     }
 }
 
-TEST(TraceFile, ALinkIsFollowedToTheFileItNames)
+TEST(TraceFileTest, ALinkIsFollowedToTheFileItNames)
 {
     const TraceFolder folder;
     ASSERT_TRUE(folder.dir.isValid());
@@ -224,7 +224,7 @@ std::string SaveReportAsUser(const QTemporaryDir& dir, const QString& path, cons
     return RunAsNobody([&] { return SaveReport(path, text); });
 }
 
-TEST(TraceFile, AFileOrFolderThatMayNotBeReplacedStaysAsItWas)
+TEST(TraceFileTest, AFileOrFolderThatMayNotBeReplacedStaysAsItWas)
 {
     for (const RefusedCase& row : RefusedCases) {
         SCOPED_TRACE(row.name);

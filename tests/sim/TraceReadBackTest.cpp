@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/TraceFile.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/SimWindowFixture.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@
 #include <ostream>
 
 namespace {
-using Kind = SimulatedBus::Access::Kind;
+using Kind = RecordingBus::Access::Kind;
 
 // One sample as sigrok reads it: the data lines (pins 2 to 9, D0 to D7) and the step
 // vector (step [0] to step [7]).
@@ -114,7 +115,7 @@ protected:
     // Walks the whole pass and saves its trace; returns the dump's name.
     QString savedPass()
     {
-        accessesAfterStep = wholePass();
+        wholePass([this](int) { accessesAfterStep.push_back(recording.accesses().size()); });
         const QString dump = workDir.path() + QStringLiteral("/pass.vcd");
         const ScopedTraceFileAsker asker([dump](QWidget*) { return dump; });
         device.saveTrace->trigger();
@@ -130,6 +131,9 @@ protected:
         return step;
     }
 
+    RecordingBus recording{bus};
+    ScopedPortBus recorded{&recording};
+    // How many accesses were recorded once each step was on display, at index step - 1.
     std::vector<std::size_t> accessesAfterStep;
 };
 
@@ -142,7 +146,7 @@ TEST_F(TraceReadBackTest, SigrokReadsEveryDataLineChangeOfAPassFromTheTrace)
     // pin, and how many of those values stand there when each step has ended.
     std::vector<std::uint8_t> expected{0x00};
     std::vector<std::size_t> valuesAfterStep;
-    const auto& accesses = bus.accesses();
+    const auto& accesses = recording.accesses();
     for (std::size_t index = 0, step = 0; index < accesses.size(); ++index) {
         const auto& access = accesses[index];
         if (access.kind == Kind::Out && access.address == 0x378 && access.value != expected.back())
@@ -172,7 +176,7 @@ TEST_F(TraceReadBackTest, SigrokReadsTheStepsInOrderEachBeforeItsFirstDataWrite)
     // Every write that changes the data lines, with the step that made it.
     std::vector<DataChange> expected;
     std::uint8_t data = 0x00;
-    const auto& accesses = bus.accesses();
+    const auto& accesses = recording.accesses();
     for (std::size_t index = 0; index < accesses.size(); ++index) {
         const auto& access = accesses[index];
         if (access.kind == Kind::Out && access.address == 0x378 && access.value != data)

@@ -33,7 +33,7 @@ void PinsWindowFixture::attach(const std::string& name)
 
 PinsWindow& PinsWindowFixture::show(const PortRows& rows, std::size_t first)
 {
-    window = std::make_unique<PinsWindow>(rows, first, [this] { releasedAt.push_back(bus.accesses().size()); });
+    window = std::make_unique<PinsWindow>(rows, first, [this] { releasedAt.push_back(recording.accesses().size()); });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->rowInUse() || !boxes.empty(); }, 5000))
@@ -43,12 +43,12 @@ PinsWindow& PinsWindowFixture::show(const PortRows& rows, std::size_t first)
 
 void PinsWindowFixture::waitForRead()
 {
-    const std::size_t before = bus.accesses().size();
+    const std::size_t before = recording.accesses().size();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto& accesses = bus.accesses();
+            const auto& accesses = recording.accesses();
             for (std::size_t index = before; index < accesses.size(); ++index)
-                if (accesses[index].kind == SimulatedBus::Access::Kind::In && accesses[index].address == PortSet.StatusPort)
+                if (accesses[index].kind == RecordingBus::Access::Kind::In && accesses[index].address == PortSet.StatusPort)
                     return true;
             return false;
         },
@@ -63,10 +63,10 @@ PinButton& PinsWindowFixture::pin(int number) const
     return *window->connector->picture->pin(number);
 }
 
-std::vector<SimulatedBus::Access> PinsWindowFixture::newAccesses()
+std::vector<RecordingBus::Access> PinsWindowFixture::newAccesses()
 {
-    const auto& accesses = bus.accesses();
-    std::vector<SimulatedBus::Access> added(accesses.begin() + static_cast<std::ptrdiff_t>(seenAccesses), accesses.end());
+    const auto& accesses = recording.accesses();
+    std::vector<RecordingBus::Access> added(accesses.begin() + static_cast<std::ptrdiff_t>(seenAccesses), accesses.end());
     seenAccesses = accesses.size();
     return added;
 }

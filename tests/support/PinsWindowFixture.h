@@ -6,6 +6,7 @@
 #include "hardware/PortIo.h"
 #include "hardware/SimulatedBus.h"
 #include "pins/PinsWindow.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,9 @@
 class PinButton;
 
 // velmora-pins' window on a simulated port, with a device of the catalog on LPT1 (or
-// a status byte that the test sets), every error box recorded and the times it gave the
-// port back counted. The hardware layer's state starts and ends as at program start.
+// a status byte that the test sets), every access and error box recorded and the times
+// it gave the port back noted. The hardware layer's state starts and ends as at
+// program start.
 class PinsWindowFixture : public ::testing::Test {
 protected:
     PinsWindowFixture();
@@ -34,17 +36,18 @@ protected:
     // The connector picture's button of the pin.
     PinButton& pin(int number) const;
     // The accesses to the port that the bus has recorded since the last call.
-    std::vector<SimulatedBus::Access> newAccesses();
+    std::vector<RecordingBus::Access> newAccesses();
 
     SimulatedBus bus;
-    ScopedPortBus installedBus{&bus};
+    RecordingBus recording{bus};
+    ScopedPortBus installedBus{&recording};
     std::uint8_t status = 0x7F; // what the status register reads without a device
     std::unique_ptr<SimulatedDevice> device;
     std::vector<ShownBox> boxes;
     ScopedErrorBoxHandler recordedBoxes{[this](const QString& caption, const QString& text, const QString& details) {
         boxes.push_back({caption, text, details});
     }};
-    // How many accesses the bus had recorded each time the window gave the port back.
+    // How many accesses had been recorded each time the window gave the port back.
     std::vector<std::size_t> releasedAt;
     std::unique_ptr<PinsWindow> window;
 

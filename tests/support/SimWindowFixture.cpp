@@ -10,14 +10,17 @@ void SimWindowFixture::nextStep()
     QCoreApplication::processEvents();
 }
 
-std::vector<std::size_t> SimWindowFixture::wholePass()
+void SimWindowFixture::wholePass(const std::function<void(int step)>& afterStep)
 {
+    const auto shown = [&afterStep](int step) {
+        if (afterStep)
+            afterStep(step);
+    };
     show(PortTable(), [this](TMain& main) { device.followSteps(main); });
     device.show();
-    std::vector<std::size_t> accessesAfterStep{bus.accesses().size()};
+    shown(1);
     for (int step = 2; step <= 14; ++step) {
         nextStep();
-        accessesAfterStep.push_back(bus.accesses().size());
+        shown(step);
     }
-    return accessesAfterStep;
 }

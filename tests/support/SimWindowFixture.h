@@ -8,7 +8,7 @@
 #include "tests/support/WindowFixture.h"
 
 #include <cstdint>
-#include <vector>
+#include <functional>
 
 // What the device holds after each step of a pass from start: the data register
 // as the step table gives it, and the latches once a shift has stored into them.
@@ -36,9 +36,8 @@ protected:
     // Clicks Next and lets the device's window catch up, as the event loop would.
     void nextStep();
     // Shows both windows, the device's following the main window's steps, and walks
-    // the whole pass, to step 14; then tells after each step how many accesses the
-    // bus had recorded, at index step - 1.
-    std::vector<std::size_t> wholePass();
+    // the whole pass, to step 14; afterStep hears of each step once it is on display.
+    void wholePass(const std::function<void(int step)>& afterStep = {});
 
     SimulatedProgrammer programmer{bus, 0x378, MonotonicNow};
     ProgrammerWindow device{programmer};

@@ -3,7 +3,6 @@
 #include "tests/support/TransferLog.h"
 
 #include "hardware/Delays.h"
-#include "hardware/TimerCount.h"
 
 #include <iomanip>
 
@@ -52,11 +51,11 @@ void PrintTo(const LogEntry& entry, std::ostream* out)
     }
 }
 
-TransferLog::TransferLog(const SimulatedBus& bus) : bus(bus) {}
+TransferLog::TransferLog(const RecordingBus& recording) : recording(recording) {}
 
 std::uint16_t TransferLog::readCount()
 {
-    const std::size_t position = bus.accesses().size();
+    const std::size_t position = recording.accesses().size();
     if (readsBefore.size() <= position)
         readsBefore.resize(position + 1, 0);
     ++readsBefore[position];
@@ -66,14 +65,14 @@ std::uint16_t TransferLog::readCount()
 std::vector<LogEntry> TransferLog::entries() const
 {
     std::vector<LogEntry> log;
-    const auto& accesses = bus.accesses();
+    const auto& accesses = recording.accesses();
     for (std::size_t position = 0; position <= accesses.size(); ++position) {
         if (position < readsBefore.size() && readsBefore[position] > 0)
             log.push_back({LogEntry::Kind::Wait, 0, 0, readsBefore[position]});
         if (position == accesses.size())
             break;
         const auto& access = accesses[position];
-        const auto kind = access.kind == SimulatedBus::Access::Kind::Out ? LogEntry::Kind::Out : LogEntry::Kind::In;
+        const auto kind = access.kind == RecordingBus::Access::Kind::Out ? LogEntry::Kind::Out : LogEntry::Kind::In;
         log.push_back({kind, access.address, access.value, 0});
     }
     return log;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
+#include "tests/support/RecordingBus.h"
 
 #include <cstdint>
 #include <ostream>
@@ -21,26 +21,26 @@ struct LogEntry {
 };
 void PrintTo(const LogEntry& entry, std::ostream* out);
 
-// The accesses of a simulated bus and the delays between them, in one order. While
-// it lives the timer count falls by one step at every read from far above both
-// thresholds, so a delay of span S takes exactly S + 1 reads: the reads between two
-// accesses tell which delays ran there, and a missing, extra or wrong delay changes
-// their number. The count stays above both thresholds for some 59,000 reads: one
-// log per transfer.
+// The accesses that a recording bus records and the delays between them, in one
+// order. While it lives the timer count falls by one step at every read from far above
+// both thresholds, so a delay of span S takes exactly S + 1 reads: the reads between
+// two accesses tell which delays ran there, and a missing, extra or wrong delay
+// changes their number. The count stays above both thresholds for some 59,000 reads:
+// one log per transfer.
 class TransferLog {
 public:
-    explicit TransferLog(const SimulatedBus& bus);
+    explicit TransferLog(const RecordingBus& recording);
     TransferLog(const TransferLog&) = delete;
     TransferLog& operator=(const TransferLog&) = delete;
 
-    // Everything since the bus's record was last cleared (it must not be cleared
-    // while the log lives).
+    // Everything since the record was last cleared (it must not be cleared while the
+    // log lives).
     std::vector<LogEntry> entries() const;
 
 private:
     std::uint16_t readCount();
 
-    const SimulatedBus& bus;
+    const RecordingBus& recording;
     std::uint16_t count = 60000;
     // Count reads made before access i, at index i; the last index is after the last access.
     std::vector<unsigned> readsBefore;

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/WindowFixture.h"
 
-#include "hardware/PortIo.h"
-#include "sequence/Sequence.h"
 #include "tests/support/ProgramState.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Panel.h"
 
 #include <QPlainTextEdit>

@@ -22,7 +22,7 @@ std::optional<int> NumberAt(const ParportDirectory& directory, std::uint64_t bas
     return port ? std::optional<int>(port->number) : std::nullopt;
 }
 
-TEST(ParportDirectory, FindsThePortWhoseFirstBaseNumberIsTheAddress)
+TEST(ParportDirectoryTest, FindsThePortWhoseFirstBaseNumberIsTheAddress)
 {
     const struct {
         const char* what;
@@ -54,7 +54,7 @@ TEST(ParportDirectory, FindsThePortWhoseFirstBaseNumberIsTheAddress)
     }
 }
 
-TEST(ParportDirectory, ListsOnlyParportFoldersWithTheirNodesInOrder)
+TEST(ParportDirectoryTest, ListsOnlyParportFoldersWithTheirNodesInOrder)
 {
     FakeSystemTree tree;
     tree.addKernelPort(10, "888\t1912\n");
@@ -74,7 +74,7 @@ TEST(ParportDirectory, ListsOnlyParportFoldersWithTheirNodesInOrder)
     EXPECT_TRUE(directory.driverLoaded());
 }
 
-TEST(ParportDirectory, WithoutTheParportDriverListsNothing)
+TEST(ParportDirectoryTest, WithoutTheParportDriverListsNothing)
 {
     FakeSystemTree tree;
     const ParportDirectory directory(tree.procRoot(), tree.devRoot());
@@ -83,7 +83,7 @@ TEST(ParportDirectory, WithoutTheParportDriverListsNothing)
     EXPECT_FALSE(directory.portAt(0x378));
 }
 
-TEST(ParportDirectory, ReadsTheHolderAnewFromDevicesActive)
+TEST(ParportDirectoryTest, ReadsTheHolderAnewFromDevicesActive)
 {
     using State = PortHolder::State;
     const struct {

@@ -31,7 +31,7 @@ void ExpectDataLinesStayDriven(PortBus& port)
     }
 }
 
-TEST(PpdevPortOnHardware, KeepsTheDataLinesDrivenAndReadsTheFourControlLines)
+TEST(PortHardwareTest, PpdevPortKeepsTheDataLinesDrivenAndReadsTheFourControlLines)
 {
     const char* node = std::getenv("VELMORA_TEST_PARPORT");
     if (!node)
@@ -43,7 +43,7 @@ TEST(PpdevPortOnHardware, KeepsTheDataLinesDrivenAndReadsTheFourControlLines)
     EXPECT_EQ(port.in(Control), 0x04);
 }
 
-TEST(DirectIoPortOnHardware, KeepsTheDataLinesDriven)
+TEST(PortHardwareTest, DirectIoPortKeepsTheDataLinesDriven)
 {
     const char* base = std::getenv("VELMORA_TEST_DIRECT_IO");
     if (!base)

@@ -13,7 +13,7 @@ namespace {
 using Way = PortRoute::Way;
 using Refusal = PortRoute::Refusal;
 
-TEST(PortRoute, ChoosesTheWayForEachBaseFromTheKernelsList)
+TEST(PortRouteTest, ChoosesTheWayForEachBaseFromTheKernelsList)
 {
     const struct {
         const char* what;

@@ -73,7 +73,7 @@ struct RefusalCase {
     std::function<void(const FakeSystemTree&)> setUp;
 };
 
-TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
+TEST(SystemPortBusTest, RefusesEveryPortTheSystemWillNotGive)
 {
     const RefusalCase cases[] = {
         {"the kernel lists the port but its node is missing",
@@ -105,7 +105,7 @@ TEST(SystemPortBus, RefusesEveryPortTheSystemWillNotGive)
     }
 }
 
-TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
+TEST(SystemPortBusTest, RefusesWhatOnlyPrivilegeWouldPass)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
@@ -131,7 +131,7 @@ TEST(SystemPortBus, RefusesWhatOnlyPrivilegeWouldPass)
     }
 }
 
-TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
+TEST(SystemPortBusTest, RefusesANodeWithNoDeviceBehindIt)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -142,7 +142,7 @@ TEST(SystemPortBus, RefusesANodeWithNoDeviceBehindIt)
     EXPECT_EQ(Lpt1Faults(tree), BothRefused);
 }
 
-TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
+TEST(SystemPortBusTest, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base, "lp0\n");
@@ -157,7 +157,7 @@ TEST(SystemPortBus, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
     EXPECT_TRUE(node.opened());
 }
 
-TEST(SystemPortBus, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
+TEST(SystemPortBusTest, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, "632\t1656\n");
@@ -180,7 +180,7 @@ TEST(SystemPortBus, AnAccessOpensThePortOfTheRowThatHoldsTheAddress)
 constexpr const char* WithoutRawIo = "Name:\tvelmora\nCapEff:\t0000000000000000\n";
 const PortRow CardRow{"parport2 @D010", 0xD010};
 
-TEST(SystemPortBus, ARefusalSaysWhyAndWhatToDo)
+TEST(SystemPortBusTest, ARefusalSaysWhyAndWhatToDo)
 {
     const struct {
         const char* what;
@@ -242,7 +242,7 @@ TEST(SystemPortBus, ARefusalSaysWhyAndWhatToDo)
     }
 }
 
-TEST(SystemPortBus, ARefusalForLackOfPermissionNamesTheGroupToJoin)
+TEST(SystemPortBusTest, ARefusalForLackOfPermissionNamesTheGroupToJoin)
 {
     if (!CanDropPrivileges())
         GTEST_SKIP() << "needs root: the node is handed to group lp and the bus runs as nobody";
@@ -258,7 +258,7 @@ TEST(SystemPortBus, ARefusalForLackOfPermissionNamesTheGroupToJoin)
                           "Join the group with sudo adduser $USER lp and log in again.\nvelmora-ports tells more.");
 }
 
-TEST(SystemPortBus, ACardRowIsReachedThroughItsKernelPortOnly)
+TEST(SystemPortBusTest, ACardRowIsReachedThroughItsKernelPortOnly)
 {
     FakeSystemTree tree;
     tree.addKernelPort(2, "53264\t53272\n");
@@ -277,7 +277,7 @@ TEST(SystemPortBus, ACardRowIsReachedThroughItsKernelPortOnly)
     EXPECT_EQ(ports.opened().size(), 1u);
 }
 
-TEST(SystemPortBus, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpens)
+TEST(SystemPortBusTest, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpens)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);

@@ -23,7 +23,7 @@ bool SamePixels(const QImage& shown, const QImage& expected)
 } // namespace
 
 // The name shows as the caption of the error report: RunsUnderTheTitleVelmora.
-TEST(ApplicationStart, PresentsTheProgramByVersionAndIcon)
+TEST(ApplicationStartTest, PresentsTheProgramByVersionAndIcon)
 {
     PresentApplication();
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(VELMORA_EXPECTED_VERSION));
@@ -35,7 +35,7 @@ TEST(ApplicationStart, PresentsTheProgramByVersionAndIcon)
 }
 
 namespace {
-TEST(ApplicationStart, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
+TEST(ApplicationStartTest, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
 {
     TempWorkDir workDir;
     QCoreApplication::setApplicationName("something else");

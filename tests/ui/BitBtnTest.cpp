@@ -3,7 +3,6 @@
 #include "tests/support/PictureSearch.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/BitBtn.h"
-#include "ui/Panel.h"
 #include "ui/Pictures.h"
 
 #include <functional>

@@ -38,7 +38,7 @@ private:
     PortBus& inner;
 };
 
-TEST(FaultReport, FullStopIsAddedOnlyAfterACharacterSortingAfterIt)
+TEST(FaultReportTest, FullStopIsAddedOnlyAfterACharacterSortingAfterIt)
 {
     const struct {
         const char* message;

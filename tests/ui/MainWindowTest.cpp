@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence/Sequence.h"
+#include "tests/support/RecordingBus.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/Panel.h"
 
@@ -216,13 +217,14 @@ TEST_F(MainWindowTest, SequenceStartsOnTheFirstShowOnly)
 {
     TMain& main = show();
     clickNext();
-    bus.clearAccesses();
+    RecordingBus recording(bus);
+    const ScopedPortBus recorded(&recording);
     main.hide();
     main.show();
     QShowEvent restored;
     QCoreApplication::sendEvent(&main, &restored); // as after a restore from minimised
     EXPECT_EQ(main.Panel1->caption(), "2");
-    EXPECT_TRUE(bus.accesses().empty());
+    EXPECT_TRUE(recording.accesses().empty());
 }
 
 // A panel's caption as the panel paints it, and a reference that QPainter paints

@@ -50,7 +50,7 @@ void InspectAndCloseModalBox(SeenBox& seen)
     });
 }
 
-TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
+TEST(MessageBoxesTest, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
 {
     const ScopedErrorBoxHandler modal(nullptr);
     SeenBox seen;
@@ -65,7 +65,7 @@ TEST(MessageBoxes, ErrorBoxIsModalCentredWithAnErrorIconAndOneOk)
     EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
 }
 
-TEST(MessageBoxes, ErrorBoxShowsMarkupAsTextInItsMessageAndItsDetails)
+TEST(MessageBoxesTest, ErrorBoxShowsMarkupAsTextInItsMessageAndItsDetails)
 {
     const ScopedErrorBoxHandler modal(nullptr);
     SeenBox seen;

@@ -44,7 +44,7 @@ bool Opaque(const QImage& image, int x, int y)
 }
 } // namespace
 
-TEST(Pictures, HaveTheirSizeAtMostSixteenColoursAndATransparentBottomLeft)
+TEST(PicturesTest, HaveTheirSizeAtMostSixteenColoursAndATransparentBottomLeft)
 {
     for (const PictureCase& picture : Pictures) {
         SCOPED_TRACE(picture.name);
@@ -63,7 +63,7 @@ TEST(Pictures, HaveTheirSizeAtMostSixteenColoursAndATransparentBottomLeft)
 
 // The disabled look is the dart's outline in grey, with a white copy one pixel
 // down and right showing where the grey does not cover it.
-TEST(Pictures, DisabledDartIsTheDartsOutlineEmbossedInGreyAndWhite)
+TEST(PicturesTest, DisabledDartIsTheDartsOutlineEmbossedInGreyAndWhite)
 {
     const QImage dart = Loaded(Pictures[0]);
     const QImage disabled = Loaded(Pictures[1]);
@@ -81,7 +81,7 @@ TEST(Pictures, DisabledDartIsTheDartsOutlineEmbossedInGreyAndWhite)
         }
 }
 
-TEST(Pictures, DartBarbsAreBlueAboveAndNavyBelowARedShaft)
+TEST(PicturesTest, DartBarbsAreBlueAboveAndNavyBelowARedShaft)
 {
     const QImage dart = Loaded(Pictures[0]);
     const QSet<QRgb> upper = Colours(dart.copy(0, 0, 16, 7));
@@ -95,7 +95,7 @@ TEST(Pictures, DartBarbsAreBlueAboveAndNavyBelowARedShaft)
 // The icon files that the build makes for Windows and for the desktop show the
 // program icon pixel for pixel, transparent where it is; the larger desktop icons
 // repeat each of its pixels as a square.
-TEST(Pictures, IconFilesHoldTheProgramIcon)
+TEST(PicturesTest, IconFilesHoldTheProgramIcon)
 {
     const QImage icon = Loaded(Pictures[3]);
     QList<std::pair<QString, int>> files{{QString::fromUtf8(VELMORA_ICON_ICO), icon.width()}};
