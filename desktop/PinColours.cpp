@@ -19,11 +19,21 @@ double RelativeLuminance(const QColor& colour)
     return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
 }
 
+// Part of the way from one colour to the other.
+QColor Between(const QColor& from, const QColor& to, double part)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * part),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * part),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * part));
+}
+
 QColor FillOf(PinRole role, bool high, const QPalette& palette)
 {
+    const QColor base = palette.color(QPalette::Base);
+    // A grey between the base and the text, on light palettes and dark ones alike.
     if (role == PinRole::Ground)
-        return palette.color(QPalette::Mid);
-    return high ? LitColour() : palette.color(QPalette::Base);
+        return Between(base, palette.color(QPalette::WindowText), 0.4);
+    return high ? LitColour() : base;
 }
 } // namespace
 

@@ -13,8 +13,9 @@ QColor LitColour();
 
 // How a pin of the connector's picture is painted: its fill, the number on it, and its
 // outline. A high pin is lit, a low one takes the palette's base colour and a ground pin
-// its mid tone; the number is black or white, whichever stands out more from the fill,
-// so it stays readable (4.5 : 1 or better) on any palette, light or dark.
+// a grey between the base and the text; the number is black or white, whichever stands
+// out more from the fill, so it stays readable (4.5 : 1 or better) on any palette,
+// light or dark.
 struct PinColours {
     QColor fill;
     QColor number;

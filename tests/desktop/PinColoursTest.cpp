@@ -61,12 +61,16 @@ TEST(PinColours, ReadableOnPicksWhicheverOfBlackAndWhiteStandsOutMore)
     EXPECT_EQ(ReadableOn(Qt::darkBlue), QColor(Qt::white));
 }
 
-TEST(PinColours, AHighPinIsLitALowOneIsNot)
+TEST(PinColours, AHighPinIsLitALowOneIsNotAndAGroundPinStandsApartFromBoth)
 {
     for (const QPalette& palette : {LightPalette(), DarkPalette()}) {
+        const QColor ground = ColoursOf(PinRole::Ground, false, palette).fill;
         for (const PinRole role : {PinRole::Output, PinRole::Input}) {
             EXPECT_EQ(ColoursOf(role, true, palette).fill, LitColour());
-            EXPECT_NE(ColoursOf(role, false, palette).fill, LitColour());
+            const QColor low = ColoursOf(role, false, palette).fill;
+            EXPECT_NE(low, LitColour());
+            EXPECT_GE(ContrastRatio(ground, low), 1.5) << "a ground pin looks like a low one";
+            EXPECT_GE(ContrastRatio(ground, LitColour()), 1.5) << "a ground pin looks like a high one";
         }
     }
 }
