@@ -68,7 +68,8 @@ void CheckCardPort()
     DirectIoPort behindDriver(card->base);
     InstalledBus<SystemPortBus> bus(menu);
     WithWaitLimit(card->caption + " through ppdev", [&] {
-        CheckPortLines(*card, [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
+        CheckPortLines(*card, [&behindDriver] { return behindDriver.in(PortSet.ControlPort); },
+                       StatusByteOfEmulatedPort);
     });
     ExpectCardHolder(PortHolder::State::Held, "while " + card->caption + " is chosen, its port is claimed");
     const std::string choice = "LPT1 @378 chosen after " + card->caption;

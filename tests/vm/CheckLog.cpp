@@ -3,6 +3,7 @@
 #include "tests/vm/CheckLog.h"
 
 #include "hardware/Fault.h"
+#include "tests/support/HexByte.h"
 
 #include <cstdio>
 #include <exception>
@@ -27,13 +28,6 @@ std::string OneLine(std::string text)
 }
 } // namespace
 
-std::string Hex(std::uint8_t value)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
-
 void Expect(bool passed, const std::string& what)
 {
     Report(passed, what);
@@ -41,7 +35,7 @@ void Expect(bool passed, const std::string& what)
 
 void ExpectByte(const std::string& what, std::uint8_t shown, std::uint8_t wanted)
 {
-    Report(shown == wanted, what + ": " + Hex(shown) + (shown == wanted ? "" : ", expected " + Hex(wanted)));
+    Report(shown == wanted, what + ": " + HexByte(shown) + (shown == wanted ? "" : ", expected " + HexByte(wanted)));
 }
 
 void ExpectPortAccessFault(const std::string& what, const std::function<void()>& access,

@@ -25,8 +25,5 @@ void ExpectNoFault(const std::string& what, const std::function<void()>& access)
 // Runs a group of checks; an exception that leaves it is reported as a failure.
 void RunChecks(const std::string& group, const std::function<void()>& checks);
 
-// The byte as two upper-case hex digits.
-std::string Hex(std::uint8_t value);
-
 // How many checks of this process have failed so far.
 int FailedChecks();

@@ -6,6 +6,7 @@
 #include "hardware/PortSet.h"
 #include "hardware/PortTable.h"
 #include "sequence/StepPortWork.h"
+#include "tests/support/HexByte.h"
 #include "tests/vm/CheckLog.h"
 
 #include <array>
@@ -19,11 +20,6 @@ namespace {
 constexpr std::uint8_t DataReverse = 0x20;
 constexpr std::uint8_t ControlLines = 0x0F;
 
-// QEMU's port reads status 0x58 while INIT is high with STROBE and SELECT IN set
-// (SELECT, ACK, ERROR, the BUSY pin high) and 0xD8 once INIT is low (the BUSY pin
-// low): upper half 0xB, lower half 0x9.
-constexpr std::uint8_t StatusByteOfEmulatedPort = 0xB9;
-
 using Shown = std::optional<std::uint8_t>;
 
 // Each step's port work is the program's own; these are the lines it must leave.
@@ -32,6 +28,7 @@ struct StepCase {
     std::uint8_t data;         // data register after the step
     std::uint8_t controlLines; // control bits 0..3 after the step
     Shown shown;
+    bool showsStatusByte = false; // shows the byte read through the status lines
 };
 
 const std::vector<StepCase>& StepCases()
@@ -39,7 +36,7 @@ const std::vector<StepCase>& StepCases()
     static const std::vector<StepCase> cases{
         {1, 0x00, 0x0F, {}},  {2, 0xF0, 0x0F, {}},  {3, 0x0F, 0x0F, {}},  {4, 0x0F, 0x0F, 0x0F},
         {5, 0xA0, 0x0F, {}},  {6, 0x80, 0x0F, {}},  {7, 0x0A, 0x0F, {}},  {8, 0x08, 0x0F, {}},
-        {9, 0x08, 0x0F, {}},  {10, 0x08, 0x0B, {}}, {11, 0x08, 0x0B, StatusByteOfEmulatedPort},
+        {9, 0x08, 0x0F, {}},  {10, 0x08, 0x0B, {}}, {11, 0x08, 0x0B, {}, true},
         {12, 0x08, 0x0B, {}}, {13, 0x08, 0x0A, {}}, {14, 0x08, 0x0B, {}},
     };
     return cases;
@@ -54,13 +51,21 @@ void ExpectDataDriven(const std::string& port, const char* when)
         PortOut(PortSet.DataPort, pattern);
         const std::uint8_t back = PortIn(PortSet.DataPort);
         allBack = allBack && back == pattern;
-        shown += " " + Hex(pattern) + (back == pattern ? "" : "->" + Hex(back));
+        shown += " " + HexByte(pattern) + (back == pattern ? "" : "->" + HexByte(back));
     }
     Expect(allBack, port + " " + when + ", every data byte written reads back:" + shown);
 }
 
-void CheckStep(const std::string& port, const StepCase& stepCase, const ControlRegisterReader& portControl)
+struct PassContext {
+    std::string port;
+    ControlRegisterReader portControl;
+    std::uint8_t statusByte;
+    StepWatcher watcher;
+};
+
+void CheckStep(const PassContext& pass, const StepCase& stepCase)
 {
+    const std::string& port = pass.port;
     // The pass starts on the reset lines, as after a port selection.
     if (stepCase.step == 1)
         ResetLines();
@@ -68,26 +73,30 @@ void CheckStep(const std::string& port, const StepCase& stepCase, const ControlR
     const Shown shown = outcome.shown;
     const std::string step = port + " step " + std::to_string(stepCase.step);
     Expect(outcome.endsPass == (stepCase.step == 14), step + ", ends the pass only at step 14");
-    ExpectByte(step + ", data register", PortIn(PortSet.DataPort), stepCase.data);
-    ExpectByte(step + ", control lines on the bus", PortIn(PortSet.ControlPort) & ControlLines,
-               stepCase.controlLines);
-    const std::uint8_t held = portControl();
+    const std::uint8_t data = PortIn(PortSet.DataPort);
+    ExpectByte(step + ", data register", data, stepCase.data);
+    const std::uint8_t lines = PortIn(PortSet.ControlPort) & ControlLines;
+    ExpectByte(step + ", control lines on the bus", lines, stepCase.controlLines);
+    const std::uint8_t held = pass.portControl();
     Expect((held & (DataReverse | ControlLines)) == stepCase.controlLines,
-           step + ", control register of the port " + Hex(held) + ": lines " + Hex(stepCase.controlLines) +
+           step + ", control register of the port " + HexByte(held) + ": lines " + HexByte(stepCase.controlLines) +
                ", bit 5 clear");
-    if (stepCase.shown)
-        Expect(shown == stepCase.shown, step + ", byte shown: " + (shown ? Hex(*shown) : "none") + ", expected " +
-                                            Hex(*stepCase.shown));
+    const Shown wanted = stepCase.showsStatusByte ? Shown(pass.statusByte) : stepCase.shown;
+    if (wanted)
+        Expect(shown == wanted, step + ", byte shown: " + (shown ? HexByte(*shown) : "none") + ", expected " + HexByte(*wanted));
+    if (pass.watcher)
+        pass.watcher({stepCase.step, data, lines, held, shown});
 }
 } // namespace
 
-void CheckPortLines(const PortRow& row, const ControlRegisterReader& portControl)
+void CheckPortLines(const PortRow& row, const ControlRegisterReader& portControl, std::uint8_t statusByte,
+                    const StepWatcher& watcher)
 {
     SetPortSet(row.base);
-    const std::string& port = row.caption;
+    const PassContext pass{row.caption, portControl, statusByte, watcher};
     ResetLines();
-    ExpectDataDriven(port, "after ResetLines");
+    ExpectDataDriven(pass.port, "after ResetLines");
     for (const StepCase& stepCase : StepCases())
-        CheckStep(port, stepCase, portControl);
-    ExpectDataDriven(port, "after the pass");
+        CheckStep(pass, stepCase);
+    ExpectDataDriven(pass.port, "after the pass");
 }

@@ -8,6 +8,11 @@
 //           loaded); the port at 0x3BC is unknown to it.
 //   direct: the kernel drives the port at 0x378, which its lp driver holds, and the
 //           card's; the one at 0x278 is reached by direct I/O.
+// In a VM whose ports the host's stand-in ppdev serves from its device models, with its
+// test bench at the base BENCH ("0xd020"), it runs one of:
+//   setup BENCH N:     the bench plugs the devices of its setup N;
+//   pass BENCH XX ROW: one pass of the steps through ppdev on the menu row ROW ("LPT1
+//                      @378"), the programmer behind it presenting the byte XX.
 // (QEMU decodes a port's registers from the low three bits of the address, so its
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
@@ -20,17 +25,24 @@
 #include "system/DirectIoPort.h"
 #include "system/ParportDirectory.h"
 #include "system/SystemPortBus.h"
+#include "tests/support/BenchCommands.h"
+#include "tests/support/HexByte.h"
+#include "tests/vm/BenchPort.h"
 #include "tests/vm/BusyPortCheck.h"
 #include "tests/vm/CapabilityCheck.h"
 #include "tests/vm/CardPortCheck.h"
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/ChildProcess.h"
+#include "tests/vm/DevicePassCheck.h"
 #include "tests/vm/PortLineChecks.h"
 #include "tests/vm/TraceMarks.h"
 #include "tests/vm/WaitLimit.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int PpdevRow = 1;
@@ -69,7 +81,8 @@ void CheckPpdevPort()
     // ppdev bus shows only the driver's copy of bits 0 to 3.
     DirectIoPort behindDriver(RowBase(PpdevRow));
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(TableRow(PpdevRow), [&behindDriver] { return behindDriver.in(PortSet.ControlPort); });
+    CheckPortLines(TableRow(PpdevRow), [&behindDriver] { return behindDriver.in(PortSet.ControlPort); },
+                   StatusByteOfEmulatedPort);
 }
 
 // The one shift whose register accesses the host compares with what they must be.
@@ -96,7 +109,7 @@ void CheckUnlistedPortAsRoot()
 void CheckDirectPort()
 {
     InstalledBus<SystemPortBus> bus;
-    CheckPortLines(TableRow(DirectRow), [] { return PortIn(PortSet.ControlPort); });
+    CheckPortLines(TableRow(DirectRow), [] { return PortIn(PortSet.ControlPort); }, StatusByteOfEmulatedPort);
 }
 
 void RunPpdevPhase()
@@ -137,22 +150,75 @@ void RunDirectPhase()
     RunChecks(RowCaption(PpdevRow) + " held by the kernel's lp driver", CheckPortHeldByLp);
     RunChecks("end mark", [] { MarkOnRow(DirectRow, TraceMark::RunEnd); });
 }
+// The bench's base as the command line gives it ("0xd020"), or nothing.
+std::optional<std::uint16_t> BenchBase(const std::string& text)
+{
+    std::size_t end = 0;
+    const unsigned long base = text.rfind("0x", 0) == 0 ? std::stoul(text, &end, 16) : 0;
+    if (end != text.size() || base == 0 || base > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(base);
+}
+
+// setup BENCH N: the host's bench plugs the devices of its setup N.
+std::optional<std::string> RunSetup(std::uint16_t bench, const std::string& number)
+{
+    const bool digits = !number.empty() && number.size() <= 2 &&
+                        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return std::nullopt;
+    RunChecks("the bench's setup " + number, [&] {
+        BenchPort port(bench);
+        port.say({BenchCommand::Kind::Setup, std::stoi(number)});
+    });
+    return "setup " + number;
+}
+
+// pass BENCH XX ROW: one pass on the row, with the programmer behind it presenting XX.
+std::optional<std::string> RunPass(std::uint16_t bench, const std::string& byte, const std::string& caption)
+{
+    const auto presented = ParseHexByte(byte);
+    if (!presented)
+        return std::nullopt;
+    RunChecks(caption + " through ppdev, the host's programmer presenting " + byte, [&] {
+        BenchPort port(bench);
+        CheckPassOnDevice(caption, *presented, port);
+    });
+    return "pass " + caption + " " + byte;
+}
+
+// Runs the phase that the command line names; its name for the verdict line, or
+// nothing when the command line names none.
+std::optional<std::string> RunPhase(const std::vector<std::string>& arguments)
+{
+    if (arguments == std::vector<std::string>{"ppdev"}) {
+        RunPpdevPhase();
+        return "ppdev";
+    }
+    if (arguments == std::vector<std::string>{"direct"}) {
+        RunDirectPhase();
+        return "direct";
+    }
+    const auto bench = arguments.size() >= 3 ? BenchBase(arguments[1]) : std::nullopt;
+    if (bench && arguments[0] == "setup" && arguments.size() == 3)
+        return RunSetup(*bench, arguments[2]);
+    if (bench && arguments[0] == "pass" && arguments.size() == 4)
+        return RunPass(*bench, arguments[2], arguments[3]);
+    return std::nullopt;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string phase = argc == 2 ? argv[1] : "";
-    if (phase == "ppdev")
-        RunPpdevPhase();
-    else if (phase == "direct")
-        RunDirectPhase();
-    else {
-        std::fprintf(stderr, "usage: %s ppdev|direct\n", argv[0]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::optional<std::string> phase = RunPhase(arguments);
+    if (!phase) {
+        std::fprintf(stderr, "usage: %s ppdev|direct | setup BENCH N | pass BENCH XX ROW\n", argv[0]);
         return 2;
     }
     if (FailedChecks() == 0)
-        std::printf("\nVM-CHECK %s PASS\n", phase.c_str());
+        std::printf("\nVM-CHECK %s PASS\n", phase->c_str());
     else
-        std::printf("\nVM-CHECK %s FAIL: %d checks failed\n", phase.c_str(), FailedChecks());
+        std::printf("\nVM-CHECK %s FAIL: %d checks failed\n", phase->c_str(), FailedChecks());
     return FailedChecks() == 0 ? 0 : 1;
 }
