@@ -22,6 +22,7 @@
 #include "hardware/SimulatedBus.h"
 #include "pins/ConnectorPanel.h"
 #include "pins/PinsWindow.h"
+#include "pins/PinsContent.h"
 #include "system/SystemPortBus.h"
 #include "tests/support/DeviceBehindPpdev.h"
 #include "tests/support/FakeSystemTree.h"
@@ -78,7 +79,7 @@ public:
     }
 
     bool watching() const { return window.rowInUse().has_value() && window.watch.isRunning(); }
-    const PinButton& pin(int number) const { return *window.connector->picture->pin(number); }
+    const PinButton& pin(int number) const { return *window.content->connector->picture->pin(number); }
 
     CountingBus counting;
     ScopedPortBus installed;

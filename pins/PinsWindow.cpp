@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pins/PinsWindow.h"
 
-#include "desktop/ConnectorView.h"
 #include "desktop/MenuBarKeys.h"
 #include "desktop/ScreenCentre.h"
-#include "desktop/ViewWidgets.h"
 #include "desktop/WindowFrame.h"
 #include "hardware/Fault.h"
 #include "hardware/PortIo.h"
@@ -17,6 +15,7 @@
 #include "pins/LoopbackView.h"
 #include "pins/PatternsView.h"
 #include "pins/PinAccess.h"
+#include "pins/PinsContent.h"
 #include "pins/RegistersView.h"
 #include "ui/FaultReport.h"
 
@@ -24,13 +23,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <chrono>
 #include <iostream>
@@ -96,32 +93,7 @@ void PinsWindow::buildMenu()
 
 void PinsWindow::buildViews()
 {
-    auto* content = new QWidget;
-    portStatus = PlainLabel(QString(), content);
-    portStatus->setWordWrap(true);
-    connector = new ConnectorPanel(content);
-    registers = new RegistersView(content);
-    patterns = new PatternsView(content);
-    auto* table = new QWidget(content);
-    pinTable = new ConnectorView(QStringLiteral("Pins"), table);
-    auto* tableColumn = new QVBoxLayout(table);
-    tableColumn->setContentsMargins({});
-    tableColumn->addWidget(pinTable);
-    tableColumn->addWidget(PlainLabel(QStringLiteral("Pins 18 to 25: ground"), table));
-    changes = new InputChangesView(content);
-    loopback = new LoopbackView(content);
-
-    auto* grid = new QGridLayout(content);
-    grid->addWidget(portStatus, 0, 0, 1, 3);
-    grid->addWidget(connector, 1, 0, 2, 2);
-    grid->addWidget(registers, 1, 2);
-    grid->addWidget(patterns, 2, 2);
-    grid->addWidget(table, 3, 0);
-    grid->addWidget(changes, 3, 1, Qt::AlignTop);
-    grid->addWidget(loopback, 3, 2);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(2, 1);
-
+    content = new PinsContent;
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -130,31 +102,24 @@ void PinsWindow::buildViews()
 
 void PinsWindow::connectViews()
 {
-    connect(&watch, &PortWatch::updated, this, [this] {
-        const RegisterBytes bytes = *watch.lastRead();
-        const PortLevels levels = LevelsOfRegisters(bytes);
-        connector->showState(levels, watch.changes());
-        pinTable->showLevels(levels);
-        registers->showRegisters(bytes);
-        changes->showCounts(watch.changes());
-    });
+    connect(&watch, &PortWatch::updated, this, [this] { content->showReading(*watch.lastRead(), watch.changes()); });
     connect(&watch, &PortWatch::readFailed, this, &PinsWindow::portFailed);
     connect(&runner, &PatternRunner::stepped, this, [this] { onPort([this] { watch.read(); }); });
     connect(&runner, &PatternRunner::stepFailed, this, &PinsWindow::portFailed);
-    connect(&runner, &PatternRunner::runningChanged, patterns, &PatternsView::showRunning);
-    connect(connector, &ConnectorPanel::toggleRequested, this, &PinsWindow::toggleOutput);
-    connect(registers, &RegistersView::dataEntered, this, &PinsWindow::writeData);
-    connect(changes, &InputChangesView::resetRequested, &watch, &PortWatch::resetChanges);
-    connect(patterns, &PatternsView::startRequested, this, &PinsWindow::startPattern);
-    connect(patterns, &PatternsView::stopRequested, &runner, &PatternRunner::stop);
+    connect(&runner, &PatternRunner::runningChanged, content->patterns, &PatternsView::showRunning);
+    connect(content->connector, &ConnectorPanel::toggleRequested, this, &PinsWindow::toggleOutput);
+    connect(content->registers, &RegistersView::dataEntered, this, &PinsWindow::writeData);
+    connect(content->changes, &InputChangesView::resetRequested, &watch, &PortWatch::resetChanges);
+    connect(content->patterns, &PatternsView::startRequested, this, &PinsWindow::startPattern);
+    connect(content->patterns, &PatternsView::stopRequested, &runner, &PatternRunner::stop);
     // A new rate or output takes effect at once on a pattern that runs.
     const auto restart = [this] {
         if (runner.isRunning())
             startPattern();
     };
-    connect(patterns->rateBox, &QDoubleSpinBox::valueChanged, this, restart);
-    connect(patterns->pinBox, &QComboBox::currentIndexChanged, this, restart);
-    connect(loopback, &LoopbackView::checkRequested, this, &PinsWindow::runCheck);
+    connect(content->patterns->rateBox, &QDoubleSpinBox::valueChanged, this, restart);
+    connect(content->patterns->pinBox, &QComboBox::currentIndexChanged, this, restart);
+    connect(content->loopback, &LoopbackView::checkRequested, this, &PinsWindow::runCheck);
 }
 
 void PinsWindow::fitScreen()
@@ -249,14 +214,14 @@ void PinsWindow::showPortState()
     for (std::size_t index = 0; index < portItems.size(); ++index)
         portItems[index]->setChecked(index == chosenRow);
     const bool open = openRow.has_value();
-    for (QWidget* view : std::initializer_list<QWidget*>{connector, registers, patterns, pinTable, changes, loopback})
+    for (QWidget* view : content->portViews())
         view->setEnabled(open);
     if (open)
-        portStatus->setText(QStringLiteral("%1: the inputs are read %2 times a second.")
+        content->portStatus->setText(QStringLiteral("%1: the inputs are read %2 times a second.")
                                 .arg(QString::fromStdString(rows[*openRow].caption),
                                      QString::number(std::chrono::seconds(1) / PortWatch::Interval)));
     else
-        portStatus->setText(refusal.isEmpty() ? QStringLiteral("No port in use.") : refusal);
+        content->portStatus->setText(refusal.isEmpty() ? QStringLiteral("No port in use.") : refusal);
 }
 
 void PinsWindow::onPort(const std::function<void()>& work)
@@ -286,7 +251,7 @@ void PinsWindow::writeData(std::uint8_t value)
 
 void PinsWindow::startPattern()
 {
-    onPort([this] { runner.start(patterns->chosen()); });
+    onPort([this] { runner.start(content->patterns->chosen()); });
 }
 
 void PinsWindow::runCheck()
@@ -295,7 +260,7 @@ void PinsWindow::runCheck()
     watch.stop();
     onPort([this] {
         const LoopbackResult result = RunLoopbackCheck();
-        loopback->showReport(QString::fromStdString(LoopbackReportText(result)));
+        content->loopback->showReport(QString::fromStdString(LoopbackReportText(result)));
         // The check's own changes of the inputs are not counted: the counts start again.
         watch.start();
     });

@@ -15,15 +15,9 @@
 #include <optional>
 #include <vector>
 
-class ConnectorPanel;
-class ConnectorView;
-class InputChangesView;
-class LoopbackView;
-class PatternsView;
+class PinsContent;
 class QAction;
-class QLabel;
 class QMenu;
-class RegistersView;
 
 // velmora-pins' window: every line of one port by hand. Its port menu lists the rows
 // (the port table's four, then the card ports); the row chosen is opened through the
@@ -54,13 +48,7 @@ public:
     QMenu* portMenu;
     std::vector<QAction*> portItems;
     QAction* quitItem;
-    QLabel* portStatus;
-    ConnectorPanel* connector;
-    ConnectorView* pinTable;
-    RegistersView* registers;
-    InputChangesView* changes;
-    PatternsView* patterns;
-    LoopbackView* loopback;
+    PinsContent* content;
     PortWatch watch;
     PatternRunner runner;
 

@@ -12,6 +12,7 @@
 #include "pins/ConnectorPanel.h"
 #include "pins/PatternsView.h"
 #include "pins/PinsApplication.h"
+#include "pins/PinsContent.h"
 #include "system/SystemPortBus.h"
 #include "tests/support/DeviceBehindPpdev.h"
 #include "tests/support/FakeSystemTree.h"
@@ -40,12 +41,12 @@ constexpr std::uint16_t Control = 0x37A;
 // round twice.
 void StartBlinking(PinsWindow& window)
 {
-    PatternsView& patterns = *window.patterns;
+    PatternsView& patterns = *window.content->patterns;
     patterns.kindBox->setCurrentText(QStringLiteral("One output blinking"));
     patterns.pinBox->setCurrentIndex(patterns.pinBox->findData(16));
     patterns.rateBox->setValue(10.0);
     QTest::mouseClick(patterns.startButton, Qt::LeftButton);
-    const PinButton& init = *window.connector->picture->pin(16);
+    const PinButton& init = *window.content->connector->picture->pin(16);
     bool shown = init.isHigh();
     int turns = 0;
     ASSERT_TRUE(QTest::qWaitFor(

@@ -4,12 +4,7 @@
 // twice as large: the window comes up with its frame inside the screen's available area,
 // none of its parts covers another or is squeezed below the size it needs, and what
 // does not fit is reached by scrolling.
-#include "desktop/ConnectorView.h"
-#include "pins/ConnectorPanel.h"
-#include "pins/InputChangesView.h"
-#include "pins/LoopbackView.h"
-#include "pins/PatternsView.h"
-#include "pins/RegistersView.h"
+#include "pins/PinsContent.h"
 #include "tests/support/GeometryPrinters.h"
 #include "tests/support/PinsWindowFixture.h"
 
@@ -38,8 +33,9 @@ protected:
     // The window's parts where they stand in the scrolled content.
     std::vector<QWidget*> parts() const
     {
-        return {window->portStatus, window->connector, window->registers, window->patterns,
-                window->pinTable,   window->changes,   window->loopback};
+        std::vector<QWidget*> all = window->content->portViews();
+        all.push_back(window->content->portStatus);
+        return all;
     }
 
     const QFont desktopFont = QApplication::font();

@@ -10,6 +10,7 @@
 #include "pins/InputChangesView.h"
 #include "pins/LoopbackView.h"
 #include "pins/PatternsView.h"
+#include "pins/PinsContent.h"
 #include "pins/RegistersView.h"
 #include "hardware/Fault.h"
 #include "system/SystemPortBus.h"
@@ -81,7 +82,7 @@ TEST_F(PinsWindowTest, SpaceOnAPinTurnsItRoundAndTheDataByteAndTheLevelsReadBack
     PinsWindow& shown = show();
     shown.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-    shown.connector->socketFace->setFocus();
+    shown.content->connector->socketFace->setFocus();
     type(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &pin(1)) << "Tab comes to the picture at pin 1";
     type(Qt::Key_Left); // on the socket, pin 2 stands left of pin 1
@@ -90,15 +91,15 @@ TEST_F(PinsWindowTest, SpaceOnAPinTurnsItRoundAndTheDataByteAndTheLevelsReadBack
     type(Qt::Key_Space);
 
     EXPECT_EQ(bus.registerValue(Data), 0x01);
-    EXPECT_EQ(shown.registers->dataBox->text(), QStringLiteral("0x01"));
-    EXPECT_EQ(shown.registers->dataBits->text(), QStringLiteral("0000 0001"));
+    EXPECT_EQ(shown.content->registers->dataBox->text(), QStringLiteral("0x01"));
+    EXPECT_EQ(shown.content->registers->dataBits->text(), QStringLiteral("0000 0001"));
     EXPECT_EQ(AccessibleName(&pin(2)), "pin 2, D0, out, high");
-    EXPECT_TRUE(shown.pinTable->lamps[1]->isLit());
+    EXPECT_TRUE(shown.content->pinTable->lamps[1]->isLit());
     // The plug's wire from pin 2 brings the level back on pin 15.
     waitForRead();
     EXPECT_EQ(AccessibleName(&pin(15)), "pin 15, ERROR, in, high");
-    EXPECT_TRUE(shown.pinTable->lamps[14]->isLit());
-    EXPECT_EQ(shown.changes->countTexts[4]->text(), QStringLiteral("1")) << "pin 15 changed once";
+    EXPECT_TRUE(shown.content->pinTable->lamps[14]->isLit());
+    EXPECT_EQ(shown.content->changes->countTexts[4]->text(), QStringLiteral("1")) << "pin 15 changed once";
     type(Qt::Key_Space);
     EXPECT_EQ(bus.registerValue(Data), 0x00);
     EXPECT_EQ(AccessibleName(&pin(2)), "pin 2, D0, out, low");
@@ -118,7 +119,7 @@ TEST_F(PinsWindowTest, EachOutputTurnsRoundOnItsOwnLineAlone)
         EXPECT_EQ(bus.registerValue(Control) & ControlBit::DataReverse, 0) << "the data lines stay driven";
     }
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(shown.registers->controlText->text(), ByteText(bus.registerValue(Control)));
+    EXPECT_EQ(shown.content->registers->controlText->text(), ByteText(bus.registerValue(Control)));
 }
 
 TEST_F(PinsWindowTest, AnInputThatTheDeviceChangesShowsAtTheNextReadAndEveryChangeIsCounted)
@@ -131,25 +132,25 @@ TEST_F(PinsWindowTest, AnInputThatTheDeviceChangesShowsAtTheNextReadAndEveryChan
         status = withAck(high);
         waitForRead();
         EXPECT_EQ(pin(10).isHigh(), high);
-        EXPECT_EQ(shown.pinTable->levelTexts[9]->text(), high ? QStringLiteral("high") : QStringLiteral("low"));
+        EXPECT_EQ(shown.content->pinTable->levelTexts[9]->text(), high ? QStringLiteral("high") : QStringLiteral("low"));
     }
     const std::vector<int> inputs{10, 11, 12, 13, 15};
-    ASSERT_EQ(shown.changes->inputPins, inputs);
+    ASSERT_EQ(shown.content->changes->inputPins, inputs);
     const QString counted[] = {"5", "0", "0", "0", "0"};
     for (std::size_t index = 0; index < inputs.size(); ++index)
-        EXPECT_EQ(shown.changes->countTexts[index]->text(), counted[index]) << "pin " << inputs[index];
-    EXPECT_EQ(AccessibleName(shown.changes->countTexts[0]), "pin 10, ACK: 5 changes");
-    QTest::mouseClick(shown.changes->resetButton, Qt::LeftButton);
-    EXPECT_EQ(shown.changes->countTexts[0]->text(), QStringLiteral("0"));
+        EXPECT_EQ(shown.content->changes->countTexts[index]->text(), counted[index]) << "pin " << inputs[index];
+    EXPECT_EQ(AccessibleName(shown.content->changes->countTexts[0]), "pin 10, ACK: 5 changes");
+    QTest::mouseClick(shown.content->changes->resetButton, Qt::LeftButton);
+    EXPECT_EQ(shown.content->changes->countTexts[0]->text(), QStringLiteral("0"));
     status = withAck(true);
     waitForRead();
-    EXPECT_EQ(shown.changes->countTexts[0]->text(), QStringLiteral("1")) << "the change after a reset counts";
+    EXPECT_EQ(shown.content->changes->countTexts[0]->text(), QStringLiteral("1")) << "the change after a reset counts";
 }
 
 TEST_F(PinsWindowTest, ADataByteTypedIsWrittenOnceItIsTaken)
 {
     PinsWindow& shown = show();
-    HexByteBox* box = shown.registers->dataBox;
+    HexByteBox* box = shown.content->registers->dataBox;
     box->setFocus();
     box->selectAll();
     dataWrites();
@@ -178,7 +179,7 @@ TEST_F(PinsWindowTest, APatternStepsOnTheOutputsAtItsRateUntilStopped)
         {"One output blinking", 3, {0x02, 0x00, 0x02, 0x00}},
     };
     PinsWindow& shown = show();
-    PatternsView& patterns = *shown.patterns;
+    PatternsView& patterns = *shown.content->patterns;
     patterns.rateBox->setValue(10.0);
     for (const auto& c : cases) {
         patterns.kindBox->setCurrentText(QString::fromLatin1(c.pattern));
@@ -210,14 +211,14 @@ TEST_F(PinsWindowTest, AllHighAndAllLowPutEveryOutputAtOnceAndRunNoFurther)
 {
     PinsWindow& shown = show();
     for (const bool high : {true, false}) {
-        shown.patterns->kindBox->setCurrentText(high ? QStringLiteral("All outputs high") : QStringLiteral("All outputs low"));
-        QTest::mouseClick(shown.patterns->startButton, Qt::LeftButton);
+        shown.content->patterns->kindBox->setCurrentText(high ? QStringLiteral("All outputs high") : QStringLiteral("All outputs low"));
+        QTest::mouseClick(shown.content->patterns->startButton, Qt::LeftButton);
         for (const int output : OutputPins()) {
             EXPECT_EQ(PinLevel(connectorLevels(), output), high) << "pin " << output;
             EXPECT_EQ(pin(output).isHigh(), high) << "pin " << output << " as shown";
         }
-        EXPECT_FALSE(shown.patterns->stopButton->isEnabled());
-        EXPECT_FALSE(shown.patterns->rateBox->isEnabled());
+        EXPECT_FALSE(shown.content->patterns->stopButton->isEnabled());
+        EXPECT_FALSE(shown.content->patterns->rateBox->isEnabled());
     }
 }
 
@@ -225,17 +226,17 @@ TEST_F(PinsWindowTest, TheLoopbackCheckReportsInTheWindowAndTheReportCopies)
 {
     attach("norton-open-3");
     PinsWindow& shown = show();
-    QTest::mouseClick(shown.loopback->checkButton, Qt::LeftButton);
-    const QString report = shown.loopback->report->toPlainText();
+    QTest::mouseClick(shown.content->loopback->checkButton, Qt::LeftButton);
+    const QString report = shown.content->loopback->report->toPlainText();
     for (const char* line : {"pin 2 D0 -> pin 15 ERROR: ok", "pin 3 D1 -> pin 13 SELECT: always high (open wire, or stuck high)",
                              "pin 4 D2 -> pin 12 PAPER END: ok", "pin 5 D3 -> pin 10 ACK: ok", "pin 6 D4 -> pin 11 BUSY: ok"})
         EXPECT_TRUE(report.contains(QString::fromLatin1(line))) << line << " in\n" << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("Norton"))) << report.toStdString();
-    ASSERT_TRUE(shown.loopback->copyButton->isEnabled());
-    QTest::mouseClick(shown.loopback->copyButton, Qt::LeftButton);
+    ASSERT_TRUE(shown.content->loopback->copyButton->isEnabled());
+    QTest::mouseClick(shown.content->loopback->copyButton, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
     EXPECT_TRUE(shown.watch.isRunning()) << "the inputs are watched again after the check";
-    EXPECT_EQ(shown.changes->countTexts[3]->text(), QStringLiteral("0")) << "the check's own changes are not counted";
+    EXPECT_EQ(shown.content->changes->countTexts[3]->text(), QStringLiteral("0")) << "the check's own changes are not counted";
 }
 
 TEST_F(PinsWindowTest, AnotherRowLeavesThePortBeforeInTheResetStateAndGivesItBackAtOnce)
@@ -257,7 +258,7 @@ TEST_F(PinsWindowTest, AnotherRowLeavesThePortBeforeInTheResetStateAndGivesItBac
     EXPECT_EQ(shown.rowInUse(), std::size_t{1});
     EXPECT_FALSE(shown.portItems[0]->isChecked());
     EXPECT_TRUE(shown.portItems[1]->isChecked());
-    EXPECT_TRUE(shown.portStatus->text().startsWith(QStringLiteral("LPT2 @278"))) << shown.portStatus->text().toStdString();
+    EXPECT_TRUE(shown.content->portStatus->text().startsWith(QStringLiteral("LPT2 @278"))) << shown.content->portStatus->text().toStdString();
 }
 
 TEST_F(PinsWindowTest, ARefusedRowShowsVelmorasBoxOnceAndTheWindowWaitsForAnotherRow)
@@ -286,19 +287,19 @@ TEST_F(PinsWindowTest, ARefusedRowShowsVelmorasBoxOnceAndTheWindowWaitsForAnothe
         {QStringLiteral("Velmora pins"), QStringLiteral("Privilegierte Anweisung."), QString::fromStdString(reason)}};
     EXPECT_EQ(boxes, refused);
     EXPECT_FALSE(shown.rowInUse());
-    EXPECT_FALSE(shown.connector->isEnabled());
-    EXPECT_FALSE(shown.loopback->isEnabled());
-    EXPECT_TRUE(shown.portStatus->text().contains(QString::fromStdString(reason.substr(0, reason.find('\n')))))
-        << shown.portStatus->text().toStdString();
+    EXPECT_FALSE(shown.content->connector->isEnabled());
+    EXPECT_FALSE(shown.content->loopback->isEnabled());
+    EXPECT_TRUE(shown.content->portStatus->text().contains(QString::fromStdString(reason.substr(0, reason.find('\n')))))
+        << shown.content->portStatus->text().toStdString();
     QTest::qWait(100); // ten reads' time
     EXPECT_EQ(boxes.size(), 1u) << "a refused row is not tried again until it is chosen";
     EXPECT_EQ(ports.record().opened, 0);
 
     shown.portItems[1]->trigger();
     EXPECT_EQ(shown.rowInUse(), std::size_t{1});
-    EXPECT_TRUE(shown.connector->isEnabled());
+    EXPECT_TRUE(shown.content->connector->isEnabled());
     EXPECT_EQ(ports.record().opened, 1);
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(shown.portStatus->text().startsWith(QStringLiteral("LPT2 @278:")));
+    EXPECT_TRUE(shown.content->portStatus->text().startsWith(QStringLiteral("LPT2 @278:")));
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "hardware/PortSet.h"
 #include "pins/ConnectorPanel.h"
 #include "pins/PinsApplication.h"
+#include "pins/PinsContent.h"
 #include "tests/support/HardwareState.h"
 
 #include <QTest>
@@ -60,7 +61,7 @@ void PinsWindowFixture::waitForRead()
 
 PinButton& PinsWindowFixture::pin(int number) const
 {
-    return *window->connector->picture->pin(number);
+    return *window->content->connector->picture->pin(number);
 }
 
 std::vector<RecordingBus::Access> PinsWindowFixture::newAccesses()
