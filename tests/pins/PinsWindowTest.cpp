@@ -207,6 +207,31 @@ TEST_F(PinsWindowTest, APatternStepsOnTheOutputsAtItsRateUntilStopped)
     }
 }
 
+TEST_F(PinsWindowTest, AnotherOutputChosenWhileOneBlinksBlinksInsteadAtOnce)
+{
+    PinsWindow& shown = show();
+    PatternsView& patterns = *shown.content->patterns;
+    patterns.kindBox->setCurrentText(QStringLiteral("One output blinking"));
+    patterns.pinBox->setCurrentIndex(patterns.pinBox->findData(3));
+    patterns.rateBox->setValue(10.0);
+    QTest::mouseClick(patterns.startButton, Qt::LeftButton);
+    patterns.pinBox->setCurrentIndex(patterns.pinBox->findData(4)); // D2
+    const std::uint8_t left = bus.registerValue(Data);
+    dataWrites();
+    std::vector<int> written;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const int value : dataWrites())
+                written.push_back(value);
+            return written.size() >= 3;
+        },
+        5000));
+    for (const int value : written)
+        EXPECT_EQ(value & ~DataBit::D2, left & ~DataBit::D2) << "only D2 blinks now: " << value;
+    EXPECT_NE(written[0] & DataBit::D2, written[1] & DataBit::D2);
+    EXPECT_TRUE(shown.runner.isRunning());
+}
+
 TEST_F(PinsWindowTest, AllHighAndAllLowPutEveryOutputAtOnceAndRunNoFurther)
 {
     PinsWindow& shown = show();
