@@ -48,7 +48,7 @@ void BM_LoopbackCheckThroughSystemBus(benchmark::State& state)
     const FakeSystemTree tree;
     tree.addKernelPort(0, "888\t1912\n");
     tree.addNode(0);
-    const SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }};
+    const SystemSources sources = tree.sources([](std::uint16_t) { return EPERM; });
     DeviceBehindPpdev ports("norton");
     SetPortSet(0x378);
     int accesses = 0;

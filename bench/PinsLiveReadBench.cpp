@@ -26,6 +26,7 @@
 #include "system/SystemPortBus.h"
 #include "tests/support/DeviceBehindPpdev.h"
 #include "tests/support/FakeSystemTree.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +68,8 @@ private:
     PortBus& bus;
 };
 
-// The window on LPT1 of a bus with the plug, shown and watching.
+// The window on LPT1 of a bus with the plug, shown and watching; a refusal's box is
+// not shown (no one would close it), and watching() then says no.
 class WatchingWindow {
 public:
     explicit WatchingWindow(PortBus& port, PinsWindow::PortRelease release = {})
@@ -83,6 +85,7 @@ public:
 
     CountingBus counting;
     ScopedPortBus installed;
+    ScopedErrorBoxHandler unshownBoxes{[](const QString&, const QString&, const QString&) {}};
     PinsWindow window;
 };
 
@@ -152,9 +155,7 @@ struct StandInPpdev {
     }
     FakeSystemTree tree;
     DeviceBehindPpdev ports{"norton"};
-    SystemPortBus bus{PortTable(),
-                      {tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }},
-                      ports.openers()};
+    SystemPortBus bus{PortTable(), tree.sources([](std::uint16_t) { return EPERM; }), ports.openers()};
 };
 
 void BM_IdleWindowOnSimulatedBus(benchmark::State& state)

@@ -12,6 +12,9 @@ inline constexpr std::uint16_t DataOffset = 0;
 inline constexpr std::uint16_t StatusOffset = 1;
 inline constexpr std::uint16_t ControlOffset = 2;
 inline constexpr std::uint16_t RegisterCount = 3;
+// The highest base that leaves room for the three registers below 0x10000: at 0xFFFE
+// the control register would wrap round to 0.
+inline constexpr std::uint16_t LastPortBase = 0x10000 - RegisterCount;
 
 // Data register: D0 to D7 on pins 2 to 9, driven as written.
 namespace DataBit {

@@ -59,8 +59,8 @@ Checked CheckSimulated(const PinsCommand& command)
 
 Checked CheckSystemPort(const PinsCommand& command, const SystemSources& sources, const PortOpeners& openers)
 {
-    const ParportDirectory directory(sources.procRoot, sources.devRoot);
-    const PortRows rows = MenuPortRows(directory);
+    const ParportDirectory directory(sources.procRoot, sources.devRoot, sources.inspectNode);
+    const PortRows rows = MenuPortRows(directory.ports());
     const PortRow row = command.row ? NamedRow(*command.row, rows, directory) : FirstUsableRow(rows, sources);
     const DeferredStopSignals held;
     SystemPortBus bus(rows, sources, openers);

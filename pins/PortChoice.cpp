@@ -43,8 +43,8 @@ PortRow RowOfNode(const std::filesystem::path& path, const PortRows& rows, const
         if (const PortRow* row = port.base ? FindPortRow(rows, *port.base) : nullptr)
             return *row;
         throw CommandLineError("the kernel's parport" + std::to_string(port.number) + " (" + path.string() +
-                               ") has no row in the port menu: its base address cannot be read or lies beyond "
-                               "the I/O addresses");
+                               ") has no row in the port menu: its base address cannot be read or leaves no room "
+                               "for its three registers below 0x10000");
     }
     throw CommandLineError("the kernel lists no parallel port whose device is " + path.string());
 }
@@ -66,12 +66,13 @@ PortRow RowCaptioned(const std::string& name, const PortRows& rows)
 
 PortRow FirstUsableRow(const PortRows& rows, const SystemSources& sources)
 {
-    const ParportDirectory directory(sources.procRoot, sources.devRoot);
+    const ParportDirectory directory(sources.procRoot, sources.devRoot, sources.inspectNode);
+    const KernelPorts ports = directory.ports();
     std::string refusals;
     for (const PortRow& row : rows) {
-        const DirectIoAccess directIo =
-            CheckDirectIo(sources.probeDirectIo, row.base, sources.procRoot, sources.sysRoot);
-        const PortVerdict verdict = JudgePort(directory, row, directIo);
+        const PortVerdict verdict = JudgePort(directory, ports, row, [&] {
+            return CheckDirectIo(sources.probeDirectIo, row.base, sources.procRoot, sources.sysRoot);
+        });
         if (verdict.usable())
             return row;
         refusals += "\n  " + row.caption + ": " + verdict.problems.front().what;

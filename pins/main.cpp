@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/GraphicalDesktop.h"
+#include "desktop/RuntimeFolder.h"
 #include "desktop/SessionBus.h"
 #include "device/DeviceCatalog.h"
 #include "hardware/InstalledBus.h"
@@ -8,6 +10,7 @@
 #include "pins/PinsApplication.h"
 #include "pins/PinsCommandLine.h"
 #include "pins/PortChoice.h"
+#include "process/StandardDescriptors.h"
 #include "system/CardPorts.h"
 #include "system/ParportDirectory.h"
 #include "system/SystemPortBus.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -26,7 +30,7 @@ namespace {
 int RunOnSystemPorts()
 {
     const SystemSources sources;
-    const PortRows rows = MenuPortRows(ParportDirectory(sources.procRoot, sources.devRoot));
+    const PortRows rows = MenuPortRows(ParportDirectory(sources.procRoot, sources.devRoot, sources.inspectNode).ports());
     std::size_t first = 0;
     try {
         const PortRow usable = FirstUsableRow(rows, sources);
@@ -50,16 +54,20 @@ int RunSimulated(const std::string& device)
 
 int main(int argc, char* argv[])
 {
+    OpenClosedStandardDescriptors();
     // The command line first, before any Qt object: --help, --version, --loopback and a
-    // wrong command line end here.
+    // wrong command line end here, without a display.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status = RunWithoutWindow(arguments, SystemSources(), SystemPortOpeners(), std::cout, std::cerr))
         return *status;
     const PinsCommand command = ParsePinsCommandLine(arguments);
+    if (!FindGraphicalDesktop("velmora-pins"))
+        return EXIT_FAILURE;
     // Qt sees the program name alone, so none of its own options (-reverse, -style,
     // ...) can change the program.
     int programNameOnly = 1;
     PreventSessionBusAutolaunch();
+    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     PresentPinsApplication();
     return command.simulated ? RunSimulated(*command.simulated) : RunOnSystemPorts();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ports/PortReport.h"
 
+#include "hardware/PortRegisters.h"
 #include "system/CardPorts.h"
 #include "system/DirectIoAccess.h"
 #include "system/ParportDirectory.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -21,9 +23,19 @@ std::string RawIoText(const std::optional<bool>& rawIo)
     return *rawIo ? "present" : "missing";
 }
 
-bool InMenu(const KernelPort& port, const PortRows& menu)
+// The kernel's ports that no row of the menu reaches: a base that cannot be read or
+// leaves no room for three registers, or a second port at a base of the menu.
+std::vector<KernelPort> UnreachedPorts(const KernelPorts& ports, const PortRows& menu)
 {
-    return port.base && FindPortRow(menu, *port.base);
+    std::unordered_set<std::uint64_t> reached;
+    for (const PortRow& row : menu)
+        reached.insert(row.base);
+    std::vector<KernelPort> unreached;
+    for (const KernelPort& port : ports) {
+        if (!port.base || !reached.count(*port.base) || ports.at(*port.base) != &port)
+            unreached.push_back(port);
+    }
+    return unreached;
 }
 
 std::vector<std::filesystem::path> UsbPrinters(const std::filesystem::path& devRoot)
@@ -38,13 +50,25 @@ std::vector<std::filesystem::path> UsbPrinters(const std::filesystem::path& devR
     return printers;
 }
 
-void DescribeKernelPort(const KernelPort& port, std::ostream& out)
+void DescribeKernelPort(const KernelPort& port, const KernelPorts& ports, std::ostream& out)
 {
     out << "  parport" << port.number << " (" << port.node.string() << "): ";
-    if (port.base)
-        out << "its base 0x" << HexAddress(*port.base) << " lies beyond the I/O addresses; Velmora cannot reach it\n";
-    else
+    if (!port.base)
         out << "its base address cannot be read; Velmora cannot reach it\n";
+    else if (*port.base > 0xFFFF)
+        out << "its base 0x" << HexAddress(*port.base) << " lies beyond the I/O addresses; Velmora cannot reach it\n";
+    else if (*port.base > LastPortBase)
+        out << "its base 0x" << HexAddress(*port.base) << " leaves no room for its three registers below 0x10000; "
+            << "Velmora cannot reach it\n";
+    else
+        out << "at 0x" << HexAddress(*port.base) << " as parport" << ports.at(*port.base)->number
+            << " is; Velmora reaches that one\n";
+}
+
+void DescribeUnreadableList(const ParportDirectory& directory, const KernelPorts& ports, std::ostream& out)
+{
+    out << "  " << directory.folder().string() << " could not be read to its end (" << ports.failure()
+        << "): ports past those listed may be missing\n";
 }
 
 void DescribeUsbPrinter(const std::filesystem::path& printer, std::ostream& out)
@@ -108,23 +132,22 @@ void DescribeDirectIo(const DirectIoAccess& access, std::ostream& out)
 }
 
 // Lists every parallel port of the system that no row of the port menu reaches: the
-// kernel's ports whose base cannot be read, and the USB printer devices
-// <devRoot>/usb/lp*. Where the kernel lists no parallel port at all, says so and where
-// to look for one.
-void DescribeOtherPorts(const ParportDirectory& directory, const std::filesystem::path& devRoot,
-                        std::ostream& out)
+// kernel's ports out of reach, and the USB printer devices <devRoot>/usb/lp*; and a
+// list of the kernel's that could not be read whole. Where the kernel lists no
+// parallel port at all, says so and where to look for one.
+void DescribeOtherPorts(const ParportDirectory& directory, const KernelPorts& ports, const PortRows& menu,
+                        const std::filesystem::path& devRoot, std::ostream& out)
 {
-    const std::vector<KernelPort> ports = directory.ports();
-    const PortRows menu = MenuPortRows(directory);
-    std::vector<KernelPort> unreached;
-    std::copy_if(ports.begin(), ports.end(), std::back_inserter(unreached),
-                 [&menu](const KernelPort& port) { return !InMenu(port, menu); });
+    const std::vector<KernelPort> unreached = UnreachedPorts(ports, menu);
     const std::vector<std::filesystem::path> printers = UsbPrinters(devRoot);
-    out << "Other parallel ports:" << (unreached.empty() && printers.empty() ? " none\n" : "\n");
+    const bool none = unreached.empty() && printers.empty() && ports.failure().empty();
+    out << "Other parallel ports:" << (none ? " none\n" : "\n");
     for (const KernelPort& port : unreached)
-        DescribeKernelPort(port, out);
+        DescribeKernelPort(port, ports, out);
     for (const auto& printer : printers)
         DescribeUsbPrinter(printer, out);
+    if (!ports.failure().empty())
+        DescribeUnreadableList(directory, ports, out);
     if (ports.empty())
         DescribeNoKernelPort(directory, out);
 }
@@ -153,20 +176,23 @@ void DescribeRow(const PortRow& row, const PortVerdict& verdict, std::ostream& o
 
 int ReportPorts(const SystemSources& sources, std::ostream& out)
 {
-    const ParportDirectory directory(sources.procRoot, sources.devRoot);
-    const PortRows rows = MenuPortRows(directory);
+    const ParportDirectory directory(sources.procRoot, sources.devRoot, sources.inspectNode);
+    // One reading of the kernel's list serves every row: a report of thousands of ports
+    // takes time linear in their number.
+    const KernelPorts ports = directory.ports();
+    const PortRows rows = MenuPortRows(ports);
     const DirectIoAccess directIo =
         CheckDirectIo(sources.probeDirectIo, TableRow(1).base, sources.procRoot, sources.sysRoot);
     out << "The ports of Velmora's port menu, as this user would find them:\n\n";
     std::vector<PortVerdict> verdicts;
     for (const PortRow& row : rows) {
-        verdicts.push_back(JudgePort(directory, row, directIo));
+        verdicts.push_back(JudgePort(directory, ports, row, [&directIo] { return directIo; }));
         DescribeRow(row, verdicts.back(), out);
     }
     out << '\n';
     DescribeDirectIo(directIo, out);
     out << '\n';
-    DescribeOtherPorts(directory, sources.devRoot, out);
+    DescribeOtherPorts(directory, ports, rows, sources.devRoot, out);
     out << '\n';
     return DescribeOutcome(rows, verdicts, out) ? 0 : 1;
 }

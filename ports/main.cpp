@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ports/PortReport.h"
+#include "process/StandardDescriptors.h"
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <sstream>
@@ -44,10 +46,19 @@ int Print(std::string_view what, std::string_view text, int status)
               << (error != 0 ? std::generic_category().message(error) : "the output failed") << '\n';
     return 1;
 }
+
+// A reader that has gone (velmora-ports | head -1) makes a write fail with EPIPE
+// instead of ending the program by SIGPIPE, so that Print can say so.
+void ReportClosedPipes()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    OpenClosedStandardDescriptors();
+    ReportClosedPipes();
     if (argc == 2 && std::string_view(argv[1]) == "--help")
         return Print("the help", std::string(Usage) + std::string(Help), 0);
     if (argc == 2 && std::string_view(argv[1]) == "--version")

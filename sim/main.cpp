@@ -1,27 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/GraphicalDesktop.h"
+#include "desktop/RuntimeFolder.h"
 #include "desktop/SessionBus.h"
 #include "device/SimulatedProgrammer.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/PortTable.h"
 #include "hardware/SimulatedBus.h"
 #include "hardware/TimerCount.h"
+#include "process/StandardDescriptors.h"
 #include "sim/ProgrammerWindow.h"
 #include "ui/ApplicationStart.h"
 #include "ui/Hauptunit.h"
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <memory>
 
 // Velmora on a simulated port with the programmer device on LPT1, and the device's
 // own window beside the main window.
 int main(int, char* argv[])
 {
+    OpenClosedStandardDescriptors();
+    if (!FindGraphicalDesktop("velmora-sim"))
+        return EXIT_FAILURE;
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
     PreventSessionBusAutolaunch();
+    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     InstalledBus<SimulatedBus> port;
     SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);

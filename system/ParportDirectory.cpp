@@ -2,27 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/ParportDirectory.h"
 
+#include "system/ShortFile.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
 namespace {
 constexpr std::string_view PortPrefix = "parport";
-
-std::optional<std::string> ReadText(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad())
-        return std::nullopt;
-    return text.str();
-}
 
 constexpr std::string_view Blanks = " \t\r\n";
 
@@ -71,12 +59,35 @@ std::optional<int> PortNumber(std::string_view name)
         return std::nullopt;
     return number;
 }
+
+// The ports of the folder's entries, in the order of the folder; where reading the
+// folder fails part-way, why.
+std::vector<KernelPort> ListedPorts(const std::filesystem::path& folder, const std::filesystem::path& devRoot,
+                                    std::string& failure)
+{
+    std::vector<KernelPort> found;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const auto number = PortNumber(name);
+        if (!number)
+            continue;
+        const auto baseText = ReadShortFile(entry->path() / "base-addr");
+        found.push_back({*number, baseText ? FirstNumber(*baseText) : std::nullopt, devRoot / name});
+    }
+    // A folder that is not there is a driver that is not loaded, not a failure.
+    if (error && error != std::errc::no_such_file_or_directory)
+        failure = error.message();
+    return found;
+}
 } // namespace
 
 ParportDirectory::ParportDirectory() : ParportDirectory("/proc", "/dev") {}
 
-ParportDirectory::ParportDirectory(std::filesystem::path procRoot, std::filesystem::path devRoot)
-    : parportDir(std::move(procRoot) / "sys/dev/parport"), devRoot(std::move(devRoot))
+ParportDirectory::ParportDirectory(std::filesystem::path procRoot, std::filesystem::path devRoot,
+                                   NodeInspector inspector)
+    : parportDir(std::move(procRoot) / "sys/dev/parport"), devRoot(std::move(devRoot)), inspector(std::move(inspector))
 {
 }
 
@@ -86,35 +97,25 @@ bool ParportDirectory::driverLoaded() const
     return std::filesystem::is_directory(parportDir, error);
 }
 
-std::vector<KernelPort> ParportDirectory::ports() const
+KernelPorts ParportDirectory::ports() const
 {
-    std::vector<KernelPort> found;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(parportDir, error)) {
-        const std::string name = entry.path().filename().string();
-        const auto number = PortNumber(name);
-        if (!number)
-            continue;
-        const auto baseText = ReadText(entry.path() / "base-addr");
-        found.push_back({*number, baseText ? FirstNumber(*baseText) : std::nullopt, devRoot / name});
-    }
-    std::sort(found.begin(), found.end(),
-              [](const KernelPort& a, const KernelPort& b) { return a.number < b.number; });
-    return found;
+    std::string failure;
+    std::vector<KernelPort> found = ListedPorts(parportDir, devRoot, failure);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const KernelPort& a, const KernelPort& b) { return a.number < b.number; });
+    return {std::move(found), std::move(failure)};
 }
 
 std::optional<KernelPort> ParportDirectory::portAt(std::uint64_t base) const
 {
-    for (const KernelPort& port : ports()) {
-        if (port.base == base)
-            return port;
-    }
-    return std::nullopt;
+    const KernelPorts listed = ports();
+    const KernelPort* port = listed.at(base);
+    return port ? std::optional<KernelPort>(*port) : std::nullopt;
 }
 
 PortHolder ParportDirectory::holder(const KernelPort& port) const
 {
-    const auto text = ReadText(activeFile(port));
+    const auto text = ReadShortFile(activeFile(port));
     const std::string_view name = text ? FirstLine(*text) : std::string_view();
     if (name.empty())
         return {PortHolder::State::Unknown, {}};

@@ -2,18 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/DeviceNode.h"
+#include "system/KernelPorts.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
-
-// One parallel port that the kernel lists under /proc/sys/dev/parport.
-struct KernelPort {
-    int number;                        // the N of parportN
-    std::optional<std::uint64_t> base; // the first number of base-addr; empty when unreadable
-    std::filesystem::path node;        // its ppdev device /dev/parportN, present or not
-};
 
 // Who holds a kernel port at this moment, as its devices/active says.
 struct PortHolder {
@@ -23,24 +18,31 @@ struct PortHolder {
 };
 
 // The kernel's list of parallel ports and their ppdev device nodes. Every call reads
-// the files anew. The two roots stand in for /proc and /dev (tests point them at a
-// tree of their own).
+// the files anew, each a short regular file read without waiting (see ReadShortFile):
+// a damaged tree gives ports whose base or holder cannot be read, never a hang. The two
+// roots stand in for /proc and /dev, the inspector for the look at a node (tests point
+// them at a tree of their own).
 class ParportDirectory {
 public:
     ParportDirectory();
-    ParportDirectory(std::filesystem::path procRoot, std::filesystem::path devRoot);
+    ParportDirectory(std::filesystem::path procRoot, std::filesystem::path devRoot,
+                     NodeInspector inspector = InspectNode);
 
     // False when the kernel has no parallel port driver loaded (no /proc/sys/dev/parport).
     bool driverLoaded() const;
     const std::filesystem::path& folder() const { return parportDir; }
-    // Every parportN, in the order of N.
-    std::vector<KernelPort> ports() const;
+    // Every parportN, in the order of N; where the list cannot be read to its end, the
+    // ports read until then and why.
+    KernelPorts ports() const;
     // The first port whose base address is base.
     std::optional<KernelPort> portAt(std::uint64_t base) const;
     PortHolder holder(const KernelPort& port) const;
     std::filesystem::path activeFile(const KernelPort& port) const;
+    // What stands at the port's device node.
+    NodeKind node(const KernelPort& port) const { return inspector(port.node); }
 
 private:
     std::filesystem::path parportDir;
     std::filesystem::path devRoot;
+    NodeInspector inspector;
 };

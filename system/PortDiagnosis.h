@@ -7,6 +7,7 @@
 #include "system/ParportDirectory.h"
 #include "system/PortRoute.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,16 @@ struct PortVerdict {
     bool usable() const { return problems.empty(); }
 };
 
-// Decides the row as the bus does (the same route, the same holder check) and adds what
-// the bus would meet on opening the port: the node's permission, or direct I/O.
-PortVerdict JudgePort(const ParportDirectory& directory, const PortRow& row, const DirectIoAccess& directIo);
+// How direct I/O stands, asked only for a row whose route is direct I/O (asking
+// probes ioperm, which would drop a grant that the process holds).
+using DirectIoCheck = std::function<DirectIoAccess()>;
+
+// Decides the row from one reading of the kernel's ports: the route (the same node and
+// holder checks), then what opening the port would meet: the node's permission and
+// whether a driver answers it (opened and closed again, which claims nothing), or
+// direct I/O. The bus opens a port only where this finds it usable.
+PortVerdict JudgePort(const ParportDirectory& directory, const KernelPorts& ports, const PortRow& row,
+                      const DirectIoCheck& directIo);
 
 // The reason that the error report shows below "Privilegierte Anweisung" for a refused
 // row: the row and what stands in its way, what to do, and where to learn more, one

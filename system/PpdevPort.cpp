@@ -4,6 +4,7 @@
 
 #include "hardware/Fault.h"
 #include "hardware/PortRegisters.h"
+#include "system/PortFailure.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,8 +38,10 @@ int OpenNode(const std::filesystem::path& node)
 
 void Control(int fd, unsigned long request, void* argument)
 {
-    if (ioctl(fd, request, argument) != 0)
-        throw Refusal("the kernel's ppdev driver refuses the port");
+    if (ioctl(fd, request, argument) != 0) {
+        const int error = errno;
+        throw PortFailure(error, std::string("the kernel's ppdev driver refuses the port (") + std::strerror(error) + ")");
+    }
 }
 
 // The holder was read just before, so the claim does not wait for another program;

@@ -25,11 +25,15 @@ PortOpeners SystemPortOpeners();
 // The parallel ports of the menu's rows on this machine. An access to one of the three
 // registers of a row opens that row's port and keeps it while the accesses stay on that
 // row: through the kernel's ppdev device of the port at that base, or by direct I/O
-// where the kernel lists no port there. The first access to another row gives the
-// port back (a ppdev claim is released) before that row's port is opened. An open that
-// fails is not kept, so the next access tries again. Every access that the system
-// refuses, and every address outside the rows, throws PortAccessFault, whose reason
-// says why as velmora-ports would.
+// where the kernel lists no port there. An address among the registers of the selected
+// row (PortSet) is that row's, even where another row's registers overlap them. The
+// first access to another row gives the port back (a ppdev claim is released) before
+// that row's port is opened. A port opens only where velmora-ports' verdict finds it
+// usable. An open that fails is not kept, so the next access tries again; nor is a port
+// whose access failed: the next access opens it afresh, and works once the port is
+// back. Every access that the system refuses, and every address outside the rows,
+// throws PortAccessFault, whose reason names the row and says why as velmora-ports
+// would ("parport1 @D010 is gone: the card was removed or its driver unloaded").
 class SystemPortBus final : public PortBus {
 public:
     explicit SystemPortBus(PortRows rows = PortTable(), SystemSources sources = {},
@@ -46,7 +50,9 @@ public:
     void release();
 
 private:
-    PortBus& portServing(std::uint16_t address);
+    void onOpenPort(std::uint16_t address, const std::function<void(PortBus&)>& access);
+    const PortRow& rowOf(std::uint16_t address) const;
+    PortBus& portOf(const PortRow& row);
     std::unique_ptr<PortBus> open(const PortRow& row) const;
 
     PortRows rows;

@@ -97,8 +97,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const qsizetype kernelPorts = arguments.indexOf(QStringLiteral("--kernel-ports"));
-    const PortRows rows = kernelPorts > 0 ? MenuPortRows(ParportDirectory(arguments.value(kernelPorts + 1).toStdString(), "/dev"))
-                                          : PortTable();
+    const PortRows rows =
+        kernelPorts > 0 ? MenuPortRows(ParportDirectory(arguments.value(kernelPorts + 1).toStdString(), "/dev").ports())
+                        : PortTable();
     const InstalledBus<SimulatedBus> port;
     PresentApplication();
     TMain Main(rows);

@@ -34,7 +34,7 @@ std::vector<int> Counting(int first, int last)
     return pins;
 }
 
-TEST(ConnectorFace, TheSocketSeenFromOutsideHasPinOneUpperRightThePlugSeenFromItsPinsUpperLeft)
+TEST(ConnectorFaceTest, TheSocketSeenFromOutsideHasPinOneUpperRightThePlugSeenFromItsPinsUpperLeft)
 {
     EXPECT_EQ(RowFromLeft(ConnectorFace::Socket, 0), Counting(13, 1));
     EXPECT_EQ(RowFromLeft(ConnectorFace::Socket, 1), Counting(25, 14));
@@ -42,7 +42,7 @@ TEST(ConnectorFace, TheSocketSeenFromOutsideHasPinOneUpperRightThePlugSeenFromIt
     EXPECT_EQ(RowFromLeft(ConnectorFace::Plug, 1), Counting(14, 25));
 }
 
-TEST(ConnectorFace, EachLowerPinStandsHalfwayBetweenTwoUpperOnes)
+TEST(ConnectorFaceTest, EachLowerPinStandsHalfwayBetweenTwoUpperOnes)
 {
     for (const ConnectorFace face : {ConnectorFace::Socket, ConnectorFace::Plug}) {
         const std::vector<int> upper = RowFromLeft(face, 0);
@@ -92,7 +92,7 @@ const StepCase StepCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PinBesideTest, ::testing::ValuesIn(StepCases));
 
-TEST(ConnectorFace, UpUndoesDownAndDownUndoesUp)
+TEST(ConnectorFaceTest, UpUndoesDownAndDownUndoesUp)
 {
     for (const ConnectorFace face : {Socket, Plug}) {
         for (int pin = 14; pin <= 25; ++pin)

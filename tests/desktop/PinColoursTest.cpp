@@ -27,7 +27,7 @@ QPalette LightPalette()
     return fusion->standardPalette();
 }
 
-TEST(PinColours, ContrastRatioIsTheGuidelinesOne)
+TEST(PinColoursTest, ContrastRatioIsTheGuidelinesOne)
 {
     EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
@@ -37,7 +37,7 @@ TEST(PinColours, ContrastRatioIsTheGuidelinesOne)
     EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
 }
 
-TEST(PinColours, EveryPinsNumberIsReadableOnItsFillOnLightAndDarkPalettes)
+TEST(PinColoursTest, EveryPinsNumberIsReadableOnItsFillOnLightAndDarkPalettes)
 {
     for (const auto& [name, palette] : {std::pair{"light", LightPalette()}, std::pair{"dark", DarkPalette()}}) {
         for (const PinRole role : {PinRole::Output, PinRole::Input, PinRole::Ground}) {
@@ -50,7 +50,7 @@ TEST(PinColours, EveryPinsNumberIsReadableOnItsFillOnLightAndDarkPalettes)
     }
 }
 
-TEST(PinColours, ReadableOnPicksWhicheverOfBlackAndWhiteStandsOutMore)
+TEST(PinColoursTest, ReadableOnPicksWhicheverOfBlackAndWhiteStandsOutMore)
 {
     // Even the grey where both do worst leaves 4.5 : 1 to the better one.
     for (int grey = 0; grey <= 255; ++grey) {
@@ -61,7 +61,7 @@ TEST(PinColours, ReadableOnPicksWhicheverOfBlackAndWhiteStandsOutMore)
     EXPECT_EQ(ReadableOn(Qt::darkBlue), QColor(Qt::white));
 }
 
-TEST(PinColours, AHighPinIsLitALowOneIsNotAndAGroundPinStandsApartFromBoth)
+TEST(PinColoursTest, AHighPinIsLitALowOneIsNotAndAGroundPinStandsApartFromBoth)
 {
     for (const QPalette& palette : {LightPalette(), DarkPalette()}) {
         const QColor ground = ColoursOf(PinRole::Ground, false, palette).fill;

@@ -24,7 +24,7 @@ std::vector<int> CountsOfInputs(const InputChangeCounts& counts)
     return all;
 }
 
-TEST(InputChangeCounts, EachInputCountsItsOwnChangesFromTheFirstReadOn)
+TEST(InputChangeCountsTest, EachInputCountsItsOwnChangesFromTheFirstReadOn)
 {
     InputChangeCounts counts;
     // Reads of pins 10, 11, 12, 13, 15 (and outputs, which do not count) one after another.
@@ -35,7 +35,7 @@ TEST(InputChangeCounts, EachInputCountsItsOwnChangesFromTheFirstReadOn)
     EXPECT_EQ(counts.count(2), 0) << "an output is not counted";
 }
 
-TEST(InputChangeCounts, AResetStartsTheCountsAtNoughtAndTheNextChangeStillCounts)
+TEST(InputChangeCountsTest, AResetStartsTheCountsAtNoughtAndTheNextChangeStillCounts)
 {
     InputChangeCounts counts;
     counts.observe(High({10}));

@@ -28,7 +28,7 @@ struct Outcome {
 // The tree, with ioperm refused: a test never drives a port of the machine.
 SystemSources Sources(const FakeSystemTree& tree)
 {
-    return {tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }};
+    return tree.sources([](std::uint16_t) { return EPERM; });
 }
 
 Outcome RunPins(const Arguments& arguments, const FakeSystemTree& tree, DeviceBehindPpdev& ports)

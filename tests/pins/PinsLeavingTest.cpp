@@ -18,6 +18,7 @@
 #include "tests/support/FakeSystemTree.h"
 #include "tests/support/HardwareState.h"
 #include "tests/support/RecordingBus.h"
+#include "ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -60,10 +61,20 @@ void StartBlinking(PinsWindow& window)
     ASSERT_TRUE(window.runner.isRunning());
 }
 
-class PinsLeavingTest : public ::testing::Test {
+// The hardware layer's state as at program start, before and after each test; every
+// error box recorded, none shown (a modal box would wait for a user).
+class LeavingFixture : public ::testing::Test {
 protected:
-    PinsLeavingTest() { ResetHardwareState(); }
-    ~PinsLeavingTest() override { ResetHardwareState(); }
+    LeavingFixture() { ResetHardwareState(); }
+    ~LeavingFixture() override { ResetHardwareState(); }
+
+    std::vector<QString> boxes;
+    ScopedErrorBoxHandler recordedBoxes{
+        [this](const QString&, const QString& text, const QString& details) { boxes.push_back(text + ' ' + details); }};
+};
+
+class PinsLeavingTest : public LeavingFixture {
+protected:
 
     int controlWrites() const
     {
@@ -99,6 +110,7 @@ protected:
         EXPECT_EQ(fromTheLastReset(), reset) << "the reset is the last the port sees";
         EXPECT_EQ(releasedAt, std::vector<std::size_t>{recording.accesses().size()}) << "given back once, after the reset";
         EXPECT_FALSE(pins->window.rowInUse());
+        EXPECT_TRUE(boxes.empty());
     }
 
     SimulatedBus bus;
@@ -147,15 +159,15 @@ TEST_F(PinsLeavingTest, TheSignalHandlersAreGivenBackWithTheWindow)
     EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
-TEST(PinsLeavingThroughPpdev, SigtermInTheMiddleOfABlinkLeavesTheKernelsPortResetAndReleased)
+class PinsLeavingThroughPpdevTest : public LeavingFixture {};
+
+TEST_F(PinsLeavingThroughPpdevTest, SigtermInTheMiddleOfABlinkLeavesTheKernelsPortResetAndReleased)
 {
-    ResetHardwareState();
     FakeSystemTree tree;
     tree.addKernelPort(0, "888\t1912\n");
     tree.addNode(0);
     DeviceBehindPpdev ports("norton");
-    SystemPortBus system(PortTable(), {tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }},
-                         ports.openers());
+    SystemPortBus system(PortTable(), tree.sources([](std::uint16_t) { return EPERM; }), ports.openers());
     const ScopedPortBus installed(&system);
     PinsApplication app(PortTable(), 0, [&system] { system.release(); });
     app.window.show();
@@ -167,6 +179,6 @@ TEST(PinsLeavingThroughPpdev, SigtermInTheMiddleOfABlinkLeavesTheKernelsPortRese
     EXPECT_EQ(ports.record().released, 1) << "the claim is released";
     EXPECT_EQ(ports.record().data, 0x00);
     EXPECT_EQ(ports.record().control, 0x0F) << "control FF as ppdev keeps it: its four pin bits";
-    ResetHardwareState();
+    EXPECT_TRUE(boxes.empty());
 }
 } // namespace

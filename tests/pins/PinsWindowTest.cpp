@@ -294,7 +294,7 @@ TEST_F(PinsWindowTest, ARefusedRowShowsVelmorasBoxOnceAndTheWindowWaitsForAnothe
     tree.addNode(0);
     tree.addKernelPort(1, "632\t1656\n");
     tree.addNode(1);
-    const SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }};
+    const SystemSources sources = tree.sources([](std::uint16_t) { return EPERM; });
     DeviceBehindPpdev ports("norton");
     SystemPortBus system(PortTable(), sources, ports.openers());
     const ScopedPortBus installed(&system);

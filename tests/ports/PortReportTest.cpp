@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -30,9 +31,7 @@ struct Report {
 // The report over the tree, with ioperm answering refusal for every base.
 Report ReportOver(const FakeSystemTree& tree, int refusal = ENOSYS)
 {
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [refusal](std::uint16_t) {
-                                  return refusal;
-                              }};
+    const SystemSources sources = tree.sources([refusal](std::uint16_t) { return refusal; });
     std::ostringstream out;
     const int status = ReportPorts(sources, out);
     return {status, out.str()};
@@ -56,6 +55,8 @@ std::string Node(const FakeSystemTree& tree, int number)
     return (tree.devRoot() / ("parport" + std::to_string(number))).string();
 }
 
+// The node is opened to see that a driver answers it, which claims nothing, and closed
+// again: nothing reaches the port.
 TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
 {
     FakeSystemTree tree;
@@ -72,7 +73,8 @@ TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"
                                        "With a loopback plug on it, velmora-pins --loopback \"LPT1 @378\" checks "
                                        "its lines.\n"));
-    EXPECT_FALSE(node.opened()) << "the report must not open a port";
+    EXPECT_TRUE(node.opened()) << "a node that no driver answers would pass";
+    EXPECT_EQ(std::filesystem::file_size(Node(tree, 0)), 0u) << "the report must not write to a port";
 }
 
 TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
@@ -304,10 +306,10 @@ TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
 {
     FakeSystemTree tree;
     std::vector<std::uint16_t> asked;
-    SystemSources sources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [&](std::uint16_t base) {
-                                  asked.push_back(base);
-                                  return 0;
-                              }};
+    const SystemSources sources = tree.sources([&](std::uint16_t base) {
+        asked.push_back(base);
+        return 0;
+    });
     std::ostringstream out;
     EXPECT_EQ(ReportPorts(sources, out), 0);
     EXPECT_EQ(asked, std::vector<std::uint16_t>{0x378});
@@ -316,5 +318,19 @@ TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
                                      "  Usable: yes, by direct I/O; the kernel knows no port at 378, so make sure "
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
+}
+
+TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
+{
+    if (!CanDropPrivileges())
+        GTEST_SKIP() << "needs root: the list is closed to nobody, who reads it";
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    std::filesystem::permissions(tree.procRoot() / "sys/dev/parport", std::filesystem::perms(0711));
+    const Report report = ReportAsNobody(tree);
+    EXPECT_THAT(report.text, HasSubstr("Other parallel ports:\n"
+                                       "  " + (tree.procRoot() / "sys/dev/parport").string() +
+                                       " could not be read to its end (Permission denied): ports past those listed "
+                                       "may be missing\n"));
 }
 } // namespace

@@ -4,10 +4,11 @@
 // ssh -X or on a bare Xvfb: no DBUS_SESSION_BUS_ADDRESS, no XDG_RUNTIME_DIR and a
 // fresh HOME. Watched by strace, neither starts a bus of its own (libdbus would
 // autolaunch dbus-launch and a dbus-daemon that outlive the program, and a file under
-// ~/.dbus), nor writes anything under HOME, the simulator's save dialog opened and
-// cancelled included (Qt keeps a file dialog's history in ~/.config/QtProject.conf);
-// a save writes the trace asked for and nothing else; and nothing of theirs runs on
-// after them. Each case on an X server of its own.
+// ~/.dbus), nor writes anything anywhere (no runtime folder in the temporary folder
+// either), the simulator's save dialog opened and cancelled included (Qt keeps a file
+// dialog's history in ~/.config/QtProject.conf); a save writes the trace asked for and
+// nothing else; started with standard error closed, each shows its windows; and
+// nothing of theirs runs on after them. Each case on an X server of its own.
 // Exits 77 (skipped) where a tool that the check needs is missing: Xvfb, xdotool,
 // strace, and dbus-launch with the machine's id (which the dbus-daemon package makes),
 // without which libdbus could not autolaunch a bus and the check could not fail.
@@ -50,6 +51,8 @@ constexpr auto EndBound = 10s;
 // For what the program started to end after it: a bus it started would run on for as
 // long as the X server does.
 constexpr auto AfterEndBound = 2s;
+// The one file a program may open for writing: its standard descriptors' stand-in.
+const QString NullDevice = QStringLiteral("/dev/null");
 
 // The missing tools among those the check needs, by name.
 QStringList MissingTools()
@@ -89,8 +92,8 @@ protected:
     }
 
     // A desktop without a session bus: no address and no runtime folder; HOME fresh
-    // and empty. Temporary files (Qt makes its runtime folder there when there is no
-    // XDG_RUNTIME_DIR) go to a folder of the test.
+    // and empty. The temporary folder, where Qt would make its runtime folder when there
+    // is no XDG_RUNTIME_DIR, is a folder of the test, which must stay empty.
     QProcessEnvironment bareEnvironment() const
     {
         QProcessEnvironment environment;
@@ -110,6 +113,47 @@ protected:
         traced.emplace(QString::fromUtf8(program), root, bareEnvironment(), root + QStringLiteral("/trace"),
                        QStringLiteral("execve,") + TracedFileCalls());
         return *traced;
+    }
+
+    // The same with standard error closed: a shell closes it and then becomes the
+    // program.
+    TracedProgram& startWithStandardErrorClosed(const char* program)
+    {
+        qputenv("DISPLAY", display.name().toLocal8Bit());
+        traced.emplace(QStringLiteral("/bin/sh"), root, bareEnvironment(), root + QStringLiteral("/trace"),
+                       QStringLiteral("execve,") + TracedFileCalls(),
+                       QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" 2>&-"), QString::fromUtf8(program)});
+        return *traced;
+    }
+
+    // Whether the program opened /dev/null as its standard error, first of its opens
+    // but those of the dynamic loader.
+    bool openedNullAsStandardError() const
+    {
+        static const QRegularExpression nullOnTwo(QStringLiteral(R"re(^open(at)?\(.*"/dev/null", O_WRONLY\) = 2<)re"));
+        const QStringList lines = traced->traceLines();
+        return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return nullOnTwo.match(line).hasMatch(); });
+    }
+
+    // Closes velmora's refusal box (Return: its button has the focus) and ends it with
+    // Quit, which has the focus in the main window; whether it ended.
+    bool quitVelmoraPastItsRefusal()
+    {
+        const QString refusal = waitForWindow(QStringLiteral("^Velmora$"));
+        Xdotool({"windowfocus", "--sync", refusal, "key", "Return"});
+        QString mainWindow;
+        if (!WaitUntil(
+                [&] {
+                    const QStringList shown = FindWindows(QStringLiteral("^Velmora$"), true);
+                    mainWindow = shown.value(shown.indexOf(refusal) == 0 ? 1 : 0);
+                    return !mainWindow.isEmpty() && mainWindow != refusal;
+                },
+                WindowBound)) {
+            ADD_FAILURE() << "the main window did not come up once the refusal box was closed";
+            return false;
+        }
+        Xdotool({"windowfocus", "--sync", mainWindow, "key", "space"});
+        return traced->waitForProgramEnd(EndBound);
     }
 
     // Starts velmora-sim and opens its save dialog from the menu of the programmer's
@@ -151,9 +195,9 @@ protected:
     }
 
     // Once the program has ended: the processes of the trace still running (which are
-    // then killed), the buses started, the writes under HOME but those to the file
-    // allowed (and to the new file beside it that takes its name), and what HOME holds
-    // but that file.
+    // then killed), the buses started, the writes anywhere but those to the file allowed
+    // (and to the new file in its folder that takes its name) and to /dev/null, and what
+    // HOME and the temporary folder hold but that file.
     void expectNoBusAndNothingWritten(const QString& allowed = QString())
     {
         EXPECT_EQ(Lines(traced->endLeftBehind(AfterEndBound)), "") << "still running after the program had ended";
@@ -161,9 +205,11 @@ protected:
         QStringList writes;
         static const QRegularExpression busStart(QStringLiteral(R"re(^execve\("[^"]*/dbus-(launch|daemon)")re"));
         const QRegularExpression allowedFile(
-            QStringLiteral("^%1(\\.[A-Za-z0-9]{6})?$").arg(QRegularExpression::escape(AsTraced(allowed))));
+            QStringLiteral("^(%1|%2/\\.velmora-[A-Za-z0-9]{6})$")
+                .arg(QRegularExpression::escape(AsTraced(allowed)),
+                     QRegularExpression::escape(AsTraced(QFileInfo(allowed).path()))));
         const auto mayWrite = [&](const QString& path) {
-            return !Under(path, home) || (!allowed.isEmpty() && allowedFile.match(path).hasMatch());
+            return path == NullDevice || (!allowed.isEmpty() && allowedFile.match(path).hasMatch());
         };
         for (const QString& line : traced->traceLines()) {
             if (busStart.match(line).hasMatch())
@@ -175,15 +221,16 @@ protected:
         }
         EXPECT_EQ(Lines(busesStarted), "");
         EXPECT_EQ(Lines(writes), "");
-        EXPECT_EQ(Lines(homeEntries()), allowed.toStdString());
+        EXPECT_EQ(Lines(entries(home)), allowed.toStdString());
+        EXPECT_EQ(Lines(entries(temp)), "");
         if (HasFailure())
             ADD_FAILURE() << "the program's output:\n" << traced->output().toStdString();
     }
 
-    QStringList homeEntries() const
+    static QStringList entries(const QString& folder)
     {
         QStringList entries;
-        for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
              it.hasNext();)
             entries << it.next();
@@ -199,24 +246,33 @@ protected:
     QString simulatorMain;
 };
 
-// Without a port, velmora starts with its refusal box; once that is closed (Return:
-// its button has the focus), Quit, which has the focus in the main window, ends it.
+// Without a port, velmora starts with its refusal box; once that is closed, Quit ends it.
 TEST_F(BareDisplayTest, VelmoraStartsWithoutABusAndWritesNothing)
 {
-    TracedProgram& program = start(VELMORA_PATH);
-    const QString refusal = waitForWindow(QStringLiteral("^Velmora$"));
-    Xdotool({"windowfocus", "--sync", refusal, "key", "Return"});
-    QString mainWindow;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QStringList shown = FindWindows(QStringLiteral("^Velmora$"), true);
-            mainWindow = shown.value(shown.indexOf(refusal) == 0 ? 1 : 0);
-            return !mainWindow.isEmpty() && mainWindow != refusal;
-        },
-        WindowBound))
-        << "the main window did not come up once the refusal box was closed";
-    Xdotool({"windowfocus", "--sync", mainWindow, "key", "space"});
-    ASSERT_TRUE(program.waitForProgramEnd(EndBound)) << "velmora did not end on Quit";
+    start(VELMORA_PATH);
+    ASSERT_TRUE(quitVelmoraPastItsRefusal()) << "velmora did not end on Quit";
+    expectNoBusAndNothingWritten();
+}
+
+// With standard error closed, the X connection would take its number and Qt's first
+// warning would go into the X stream: the program opens /dev/null there first, and its
+// windows come up as usual.
+TEST_F(BareDisplayTest, VelmoraWithStandardErrorClosedShowsItsWindows)
+{
+    startWithStandardErrorClosed(VELMORA_PATH);
+    ASSERT_TRUE(quitVelmoraPastItsRefusal()) << "velmora did not end on Quit";
+    EXPECT_TRUE(openedNullAsStandardError());
+    expectNoBusAndNothingWritten();
+}
+
+TEST_F(BareDisplayTest, TheSimulatorWithStandardErrorClosedShowsItsWindows)
+{
+    startWithStandardErrorClosed(VELMORA_SIM_PATH);
+    simulatorMain = waitForWindow(QStringLiteral("^Velmora$"));
+    waitForWindow(QStringLiteral("^Simulated programmer$"));
+    Xdotool({"windowfocus", "--sync", simulatorMain, "key", "space"});
+    ASSERT_TRUE(traced->waitForProgramEnd(EndBound)) << "velmora-sim did not end on Quit";
+    EXPECT_TRUE(openedNullAsStandardError());
     expectNoBusAndNothingWritten();
 }
 

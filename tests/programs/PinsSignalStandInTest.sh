@@ -44,7 +44,7 @@ mount --bind /dev "$WORK/dev"
 mount -t tmpfs none /dev
 for node in null zero tty urandom random; do touch "/dev/$node" && mount --bind "$WORK/dev/$node" "/dev/$node"; done
 mkdir /dev/shm && mount -t tmpfs none /dev/shm
-touch /dev/parport0
+mknod /dev/parport0 c 99 0
 exec env LD_PRELOAD="$STANDIN" "$@"
 '
 

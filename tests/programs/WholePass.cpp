@@ -79,7 +79,7 @@ public:
     explicit PassPort(bool systemBus)
     {
         if (systemBus) {
-            rows = MenuPortRows(ParportDirectory());
+            rows = MenuPortRows(ParportDirectory().ports());
             system.emplace(rows);
         } else {
             simulated.emplace();

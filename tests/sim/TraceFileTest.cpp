@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hardware/Fault.h"
+#include "sim/RemovedOnSignal.h"
 #include "sim/TraceFile.h"
+#include "tests/support/PrivateTmpfs.h"
 #include "tests/support/Unprivileged.h"
 
 #include <QDir>
@@ -12,11 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -200,7 +210,6 @@ struct RefusedCase {
 const RefusedCase RefusedCases[] = {
     {"a file the user may not write", [](const QString& path) { WriteFile(path, "old", fs::perms(0444)); },
      "Permission denied"},
-    {"a folder", [](const QString& path) { MakeFolder(path); }, "Is a directory"},
 };
 
 // The entry at path as a save could change it: its type, mode and what it holds.
@@ -237,6 +246,206 @@ TEST(TraceFileTest, AFileOrFolderThatMayNotBeReplacedStaysAsItWas)
         EXPECT_EQ(SaveReportAsUser(folder.dir, path, TraceOfSize(ShortTrace, 'n')), CannotWrite(path, row.reason));
         EXPECT_EQ(Entry(path), before);
         EXPECT_EQ(Entries(folder.dir), QStringList{TraceName});
+    }
+}
+
+// What a save may leave at an entry of the folder, told in short.
+std::string Kind(const std::string& path, const std::string& text)
+{
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0)
+        return "nothing";
+    if (S_ISLNK(entry.st_mode))
+        return "link to " + fs::read_symlink(path).string();
+    if (S_ISREG(entry.st_mode))
+        return Contents(QString::fromStdString(path)).toStdString() == text ? "file holding the new trace"
+                                                                            : "file holding other bytes";
+    if (S_ISCHR(entry.st_mode))
+        return "character device " + std::to_string(major(entry.st_rdev)) + ":" + std::to_string(minor(entry.st_rdev));
+    if (S_ISFIFO(entry.st_mode))
+        return "FIFO";
+    if (S_ISSOCK(entry.st_mode))
+        return "socket";
+    return S_ISDIR(entry.st_mode) ? "folder" : "other";
+}
+
+// Every entry of the folder with its kind, by name ("trace.vcd: FIFO"); a long name as
+// its length.
+std::string OnDisk(const QString& folder, const std::string& text)
+{
+    std::string listing;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot,
+                                                      QDir::Name)) {
+        const std::string shown = name.size() > 40 ? std::to_string(name.size()) + "-byte name" : name.toStdString();
+        listing += (listing.empty() ? "" : "; ") + shown + ": " + Kind((folder + '/' + name).toStdString(), text);
+    }
+    return listing;
+}
+
+void MakeFifo(const QString& path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0)
+        throw std::runtime_error("cannot make a FIFO");
+}
+
+// A socket file that stays once its socket is closed.
+void MakeSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        throw std::runtime_error("the socket's path is too long");
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    if (!bound)
+        throw std::runtime_error("cannot make a socket");
+}
+
+void MakeNode(const QString& path, unsigned minorNumber)
+{
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minorNumber)) != 0)
+        throw std::runtime_error("cannot make a device node");
+}
+
+struct TargetCase {
+    const char* name;
+    // What is there before the save, in the folder; returns the name saved onto.
+    QString (*prepare)(const QString& folder);
+    // The reason the save reports; none where it succeeds.
+    const char* reason;
+    const char* onDisk;
+};
+
+const QString Trace = QStringLiteral("/trace.vcd");
+
+// A name of the length given, ending in .vcd.
+QString NameOfLength(int length)
+{
+    return QString(length - 4, QLatin1Char('t')) + QStringLiteral(".vcd");
+}
+
+const TargetCase TargetCases[] = {
+    {"a regular file",
+     [](const QString& folder) {
+         WriteFile(folder + Trace, "old", fs::perms(0644));
+         return folder + Trace;
+     },
+     nullptr, "trace.vcd: file holding the new trace"},
+    {"a link to a regular file",
+     [](const QString& folder) {
+         WriteFile(folder + QStringLiteral("/target.vcd"), "old", fs::perms(0644));
+         fs::create_symlink("target.vcd", (folder + Trace).toStdString());
+         return folder + Trace;
+     },
+     nullptr, "target.vcd: file holding the new trace; trace.vcd: link to target.vcd"},
+    {"a FIFO",
+     [](const QString& folder) {
+         MakeFifo(folder + Trace);
+         return folder + Trace;
+     },
+     "it names a FIFO, not a regular file", "trace.vcd: FIFO"},
+    {"a socket",
+     [](const QString& folder) {
+         MakeSocket(folder + Trace);
+         return folder + Trace;
+     },
+     "it names a socket, not a regular file", "trace.vcd: socket"},
+    {"a folder",
+     [](const QString& folder) {
+         MakeFolder(folder + Trace);
+         return folder + Trace;
+     },
+     "Is a directory", "trace.vcd: folder"},
+    {"a new file with a name of 250 bytes",
+     [](const QString& folder) { return folder + '/' + NameOfLength(250); }, nullptr,
+     "250-byte name: file holding the new trace"},
+    {"a new file with a name of NAME_MAX bytes",
+     [](const QString& folder) { return folder + '/' + NameOfLength(NAME_MAX); }, nullptr,
+     "255-byte name: file holding the new trace"},
+};
+
+// Device nodes are made on a tmpfs of a child process's own (see PrivateTmpfs.h).
+const TargetCase DeviceCases[] = {
+    {"a device like /dev/null",
+     [](const QString& folder) {
+         MakeNode(folder + Trace, 3);
+         return folder + Trace;
+     },
+     "it names a character device, not a regular file", "trace.vcd: character device 1:3"},
+    {"a link to a device like /dev/full",
+     [](const QString& folder) {
+         MakeNode(folder + QStringLiteral("/full"), 7);
+         fs::create_symlink("full", (folder + Trace).toStdString());
+         return folder + Trace;
+     },
+     "it names a character device, not a regular file", "full: character device 1:7; trace.vcd: link to full"},
+};
+
+// The save onto what the case prepares in the folder: its message (empty on success)
+// and then what the folder holds.
+std::string SaveOnto(const TargetCase& row, const QString& folder)
+{
+    const std::string text = TraceOfSize(ShortTrace, 'n');
+    const QString path = row.prepare(folder);
+    const std::string report = SaveReport(path, text);
+    const std::string expected = row.reason ? CannotWrite(path, row.reason) : std::string();
+    return (report == expected ? "the expected message" : "the message " + report) + "\n" + OnDisk(folder, text);
+}
+
+TEST(TraceFileTest, OnlyARegularFileIsReplacedAndAnyNameTheFolderTakesIsSaved)
+{
+    for (const TargetCase& row : TargetCases) {
+        SCOPED_TRACE(row.name);
+        const QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        EXPECT_EQ(SaveOnto(row, dir.path()), std::string("the expected message\n") + row.onDisk);
+    }
+}
+
+TEST(TraceFileTest, ADeviceOrALinkToOneIsLeftAsItWas)
+{
+    if (!CanMountPrivately())
+        GTEST_SKIP() << "needs root: the device nodes are made on a tmpfs in a mount namespace of a child's own";
+    for (const TargetCase& row : DeviceCases) {
+        SCOPED_TRACE(row.name);
+        const QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string outcome = RunOnPrivateTmpfs(dir.path().toStdString(), [&] { return SaveOnto(row, dir.path()); });
+        EXPECT_EQ(outcome, std::string("the expected message\n") + row.onDisk);
+    }
+}
+
+// The save's new file in a folder of its own, and a signal while it is there: the file
+// goes first, then the signal ends the program as before (or is ignored as before).
+TEST(TraceFileTest, TheNewFileIsRemovedWhenASignalEndsTheSave)
+{
+    const struct {
+        int signal;
+        bool ignored;
+    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : ""));
+        const QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string name = ".velmora-abcdef";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (c.ignored)
+                std::signal(c.signal, SIG_IGN);
+            const int folder = ::open(dir.path().toLocal8Bit().constData(), O_PATH | O_DIRECTORY);
+            ::close(::openat(folder, name.c_str(), O_WRONLY | O_CREAT, 0600));
+            const RemovedOnSignal removed(folder, name.c_str());
+            ::raise(c.signal);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, c.ignored ? 0 : c.signal);
+        EXPECT_EQ(Entries(dir), c.ignored ? QStringList{QString::fromStdString(name)} : QStringList{});
     }
 }
 } // namespace

@@ -22,6 +22,14 @@ fs::path MakeTempRoot()
 }
 } // namespace
 
+NodeKind PlainFileAsPpdev(const fs::path& node)
+{
+    std::error_code error;
+    if (fs::is_regular_file(node, error))
+        return {NodeKind::Type::Ppdev, "a plain file standing for a ppdev node"};
+    return InspectNode(node);
+}
+
 FakeSystemTree::FakeSystemTree() : root(MakeTempRoot())
 {
     makeDirs(procRoot());
@@ -57,6 +65,16 @@ fs::path FakeSystemTree::addNode(int number, fs::perms mode) const
     write(fs::relative(node, root), "");
     fs::permissions(node, mode);
     return node;
+}
+
+SystemSources FakeSystemTree::sources(std::function<int(std::uint16_t)> probe) const
+{
+    return {procRoot(), devRoot(), sysRoot(), std::move(probe), PlainFileAsPpdev};
+}
+
+ParportDirectory FakeSystemTree::directory() const
+{
+    return {procRoot(), devRoot(), PlainFileAsPpdev};
 }
 
 void FakeSystemTree::write(const fs::path& relative, const std::string& text) const

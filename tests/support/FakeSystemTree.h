@@ -2,8 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/ParportDirectory.h"
+#include "system/SystemSources.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+// What stands at a node as InspectNode says, but a regular file, which stands for a
+// ppdev node: the tests' ports need no device nodes (which only root could make).
+NodeKind PlainFileAsPpdev(const std::filesystem::path& node);
 
 // A temporary folder that stands in for /proc, /dev and /sys, removed with the object.
 // Everything in it can be walked and read by any user, so that an unprivileged child
@@ -22,8 +31,12 @@ public:
     // /proc/sys/dev/parport/parportN with its base-addr and devices/active texts.
     void addKernelPort(int number, const std::string& baseAddr, const std::string& active = "none\n") const;
     void setActive(int number, const std::string& active) const;
-    // /dev/parportN as a regular file with the mode given.
+    // /dev/parportN as a regular file with the mode given, which the tree's sources and
+    // directory take for a ppdev node (see PlainFileAsPpdev).
     std::filesystem::path addNode(int number, std::filesystem::perms mode = std::filesystem::perms(0666)) const;
+    // The tree as the system's sources, with ioperm answering probe.
+    SystemSources sources(std::function<int(std::uint16_t)> probe) const;
+    ParportDirectory directory() const;
     // Writes a file below the root, making its folders.
     void write(const std::filesystem::path& relative, const std::string& text) const;
     std::filesystem::path kernelPortDir(int number) const;

@@ -30,6 +30,10 @@ public:
     // ioperm refuses it, unless granted.
     PortOpeners openers();
     bool directIoGranted = true;
+    // A card that is pulled: the port opened next answers failAt - 1 accesses, and from
+    // its failAt-th on fails as ppdev does once its port has gone (ENODEV). A port
+    // opened after that works again.
+    int failAt = 0;
 
     const std::vector<Entry>& log() const { return entries; }
     // The ways of the ports that have been opened, in order.

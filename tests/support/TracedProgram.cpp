@@ -67,7 +67,7 @@ qint64 ChildOf(qint64 pid)
 
 TracedProgram::TracedProgram(const QString& programPath, const QString& workDir,
                              const QProcessEnvironment& environment, const QString& traceFolder,
-                             const QString& calls)
+                             const QString& calls, const QStringList& arguments)
     : traceFolder(traceFolder)
 {
     const QString straceProgram = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -80,7 +80,8 @@ TracedProgram::TracedProgram(const QString& programPath, const QString& workDir,
     strace.setProcessChannelMode(QProcess::MergedChannels);
     strace.setStandardOutputFile(outputFile());
     strace.setStandardInputFile(QProcess::nullDevice());
-    strace.start(straceProgram, StraceArguments(QDir(traceFolder).filePath(TracePrefix), calls) << programPath);
+    strace.start(straceProgram,
+                 StraceArguments(QDir(traceFolder).filePath(TracePrefix), calls) << programPath << arguments);
     if (!strace.waitForStarted() || !WaitUntil([this] { return (program = ChildOf(strace.processId())) != 0; }, 10s))
         throw std::runtime_error("strace did not start " + programPath.toStdString());
 }

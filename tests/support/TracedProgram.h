@@ -9,14 +9,15 @@
 
 #include <chrono>
 
-// A program started under strace (see StraceArguments) in a working folder and an
-// environment of the test's making: the calls named of each of its processes go into
-// the trace folder, its output into the file <traceFolder>.output beside it. Nothing
-// of it outlives the object: whatever of the trace still runs at the end is killed.
+// A program started under strace (see StraceArguments) with the arguments given, in a
+// working folder and an environment of the test's making: the calls named of each of
+// its processes go into the trace folder, its output into the file
+// <traceFolder>.output beside it. Nothing of it outlives the object: whatever of the
+// trace still runs at the end is killed.
 class TracedProgram {
 public:
     TracedProgram(const QString& program, const QString& workDir, const QProcessEnvironment& environment,
-                  const QString& traceFolder, const QString& calls);
+                  const QString& traceFolder, const QString& calls, const QStringList& arguments = {});
     ~TracedProgram();
     TracedProgram(const TracedProgram&) = delete;
     TracedProgram& operator=(const TracedProgram&) = delete;

@@ -2,37 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/Unprivileged.h"
 
-#include <fcntl.h>
+#include "tests/support/ChildRun.h"
+
 #include <grp.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
 
 namespace {
 constexpr uid_t FallbackNobody = 65534;
-
-void WriteAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = write(fd, text.data() + done, text.size() - done);
-        if (written <= 0)
-            return;
-        done += static_cast<std::size_t>(written);
-    }
-}
-
-std::string ReadAll(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<std::size_t>(got));
-    return text;
-}
 
 struct UserIds {
     uid_t uid;
@@ -50,22 +29,6 @@ bool BecomeNobody()
     const auto [uid, gid] = Nobody();
     return setgroups(0, nullptr) == 0 && setresgid(gid, gid, gid) == 0 && setresuid(uid, uid, uid) == 0;
 }
-
-[[noreturn]] void RunChild(int out, const std::function<std::string()>& work)
-{
-    std::string result;
-    if (!BecomeNobody()) {
-        result = "cannot become nobody";
-    } else {
-        try {
-            result = work();
-        } catch (const std::exception& error) {
-            result = std::string("exception: ") + error.what();
-        }
-    }
-    WriteAll(out, result);
-    _exit(0);
-}
 } // namespace
 
 bool CanDropPrivileges()
@@ -75,23 +38,7 @@ bool CanDropPrivileges()
 
 std::string RunAsNobody(const std::function<std::string()>& work)
 {
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot fork");
-    if (child == 0) {
-        close(pipeEnds[0]);
-        RunChild(pipeEnds[1], work);
-    }
-    close(pipeEnds[1]);
-    const std::string result = ReadAll(pipeEnds[0]);
-    close(pipeEnds[0]);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child process failed: " + result;
-    return result;
+    return RunInChild([&work] { return BecomeNobody() ? work() : std::string("cannot become nobody"); });
 }
 
 void HandToGroup(const std::filesystem::path& file, const char* group)

@@ -43,11 +43,8 @@ protected:
     // system bus on them, ioperm refused.
     TMain& start()
     {
-        const PortRows rows = MenuPortRows(ParportDirectory(tree.procRoot(), tree.devRoot()));
-        system.emplace(rows, SystemSources{tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) {
-                                               return EPERM;
-                                           }},
-                       ports.openers());
+        const PortRows rows = MenuPortRows(tree.directory().ports());
+        system.emplace(rows, tree.sources([](std::uint16_t) { return EPERM; }), ports.openers());
         return show(rows);
     }
 
@@ -157,5 +154,32 @@ TEST_F(CardPortsTest, AMachineWithItsPortsAtTableAddressesKeepsTheMenuAsItIs)
     addPort(1, "632\t1656\n");
     start();
     EXPECT_EQ(captions(), (QStringList{"LPT1 @378", "LPT2 @278", "LPT3 @3BC", "LPT4 @2BC"}));
+}
+
+// The card pulled during a pass (the stand-in fails from its third access on, the
+// first of the pass after the two of ResetLines): the box names the row and what
+// happened; the dead port is closed, and choosing the row again opens it afresh: the
+// whole pass runs on it.
+TEST_F(CardPortsTest, ACardPulledMidRunIsNamedAndItsRowWorksAgainWhenChosenAgain)
+{
+    addPort(0, "53264\t53272\n");
+    start();
+    boxes.clear();
+    ports.failAt = 3;
+    item("parport0")->trigger();
+    for (int step = 2; step <= 14 && boxes.empty(); ++step)
+        clickNext();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], (ShownBox{"Velmora", "Privilegierte Anweisung.",
+                                  "parport0 @D010 is gone: the card was removed or its driver unloaded.\n"
+                                  "Choose the row again once the port is back."}));
+    const std::string card = "ppdev " + (tree.devRoot() / "parport0").string();
+    EXPECT_EQ(ports.log().back(), (RecordingPorts::Entry{card, Kind::Released}));
+
+    boxes.clear();
+    item("parport0")->trigger();
+    walkWithTexts();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(ports.opened(), (std::vector<std::string>{card, card}));
 }
 } // namespace

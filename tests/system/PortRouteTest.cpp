@@ -69,7 +69,8 @@ TEST(PortRouteTest, ChoosesTheWayForEachBaseFromTheKernelsList)
         SCOPED_TRACE(c.what);
         FakeSystemTree tree;
         c.setUp(tree);
-        const PortRoute route = RouteFor(ParportDirectory(tree.procRoot(), tree.devRoot()), c.base);
+        const ParportDirectory directory = tree.directory();
+        const PortRoute route = RouteFor(directory, directory.ports(), c.base);
         EXPECT_EQ(route.way, c.way);
         EXPECT_EQ(route.refusal, c.refusal);
         EXPECT_EQ(route.holder, c.holder);

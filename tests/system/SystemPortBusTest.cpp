@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hardware/Fault.h"
+#include "hardware/PortRegisters.h"
+#include "hardware/PortSet.h"
+#include "system/CardPorts.h"
 #include "system/SystemPortBus.h"
 #include "tests/support/FakeSystemTree.h"
 #include "tests/support/OpenWatch.h"
+#include "tests/support/PrivateTmpfs.h"
 #include "tests/support/RecordingPorts.h"
 #include "tests/support/Unprivileged.h"
 
@@ -25,7 +29,7 @@ constexpr const char* Lpt1Base = "888\t1912\n";
 // The tree, with ioperm refused: a test never drives a port of the machine.
 SystemSources Sources(const FakeSystemTree& tree)
 {
-    return {tree.procRoot(), tree.devRoot(), tree.sysRoot(), [](std::uint16_t) { return EPERM; }};
+    return tree.sources([](std::uint16_t) { return EPERM; });
 }
 
 // The port fault that the access throws, if it throws one.
@@ -133,13 +137,19 @@ TEST(SystemPortBusTest, RefusesWhatOnlyPrivilegeWouldPass)
 
 TEST(SystemPortBusTest, RefusesANodeWithNoDeviceBehindIt)
 {
-    FakeSystemTree tree;
-    tree.addKernelPort(0, Lpt1Base);
-    // ppdev's major with a minor past every port: the kernel answers ENXIO.
-    const auto node = tree.devRoot() / "parport0";
-    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(99, 200)) != 0)
-        GTEST_SKIP() << "cannot make a device node here";
-    EXPECT_EQ(Lpt1Faults(tree), BothRefused);
+    if (!CanMountPrivately())
+        GTEST_SKIP() << "needs root: the device node is made on a tmpfs in a mount namespace of a child's own";
+    // The tree is made in the child, whose temporary folder is the tmpfs.
+    const std::string faults = RunOnPrivateTmpfs(std::filesystem::temp_directory_path(), [] {
+        FakeSystemTree tree;
+        tree.addKernelPort(0, Lpt1Base);
+        // ppdev's major with a minor past every port: the kernel answers ENXIO.
+        const auto node = tree.devRoot() / "parport0";
+        if (mknod(node.c_str(), S_IFCHR | 0666, makedev(99, 200)) != 0)
+            return std::string("cannot make a device node");
+        return Lpt1Faults(tree);
+    });
+    EXPECT_EQ(faults, BothRefused);
 }
 
 TEST(SystemPortBusTest, RefusesAPortHeldByAnotherAtOnceWithoutOpeningIt)
@@ -285,7 +295,8 @@ TEST(SystemPortBusTest, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpe
     tree.addKernelPort(2, "53264\t53272\n", "lp\n");
     tree.addNode(2);
     RecordingPorts ports;
-    SystemPortBus bus({TableRow(1), TableRow(2), CardRow}, Sources(tree), ports.openers());
+    SystemPortBus bus({TableRow(1), TableRow(2), CardRow}, tree.sources([](std::uint16_t) { return 0; }),
+                      ports.openers());
     using Kind = RecordingPorts::Entry::Kind;
     const std::string lpt1 = "ppdev " + (tree.devRoot() / "parport0").string();
     bus.out(0x378, 0x00);
@@ -301,7 +312,7 @@ TEST(SystemPortBusTest, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpe
     EXPECT_EQ(ports.log(), expected);
 }
 
-TEST(SystemPortBus, ReleaseGivesThePortBackAtOnceAndTheNextAccessOpensItAgain)
+TEST(SystemPortBusTest, ReleaseGivesThePortBackAtOnceAndTheNextAccessOpensItAgain)
 {
     FakeSystemTree tree;
     tree.addKernelPort(0, Lpt1Base);
@@ -320,5 +331,101 @@ TEST(SystemPortBus, ReleaseGivesThePortBackAtOnceAndTheNextAccessOpensItAgain)
     EXPECT_EQ(ports.log(), released) << "a port is given back once";
     bus.in(0x37A);
     EXPECT_EQ(ports.opened(), (std::vector<std::string>{lpt1, lpt1}));
+}
+
+// The row that the menu has selected, as PortSet names it, for the life of the object;
+// LPT1 again after it, as at the start.
+class SelectedRow {
+public:
+    explicit SelectedRow(std::uint16_t base) { SetPortSet(base); }
+    ~SelectedRow() { SetPortSet(TableRow(1).base); }
+    SelectedRow(const SelectedRow&) = delete;
+    SelectedRow& operator=(const SelectedRow&) = delete;
+};
+
+// Rows whose registers overlap: LPT1 (378 to 37A) and a card at 37A; two cards at D010
+// and D011. Each row's three registers, written and read while it is selected, reach
+// its own port and no other; LPT1, whose control register is the card's data register,
+// is reached by no way at all: direct I/O there would go behind the card's driver.
+TEST(SystemPortBusTest, EveryRegisterAccessOfARowGoesToThatRowsPort)
+{
+    FakeSystemTree tree;
+    const struct {
+        int number;
+        const char* baseAddr;
+    } kernel[] = {{1, "890\t1914\n"}, {2, "53264\t53272\n"}, {3, "53265\t53273\n"}};
+    for (const auto& port : kernel) {
+        tree.addKernelPort(port.number, port.baseAddr);
+        tree.addNode(port.number);
+    }
+    const PortRows rows = MenuPortRows(tree.directory().ports());
+    const auto node = [&](int number) { return "ppdev " + (tree.devRoot() / ("parport" + std::to_string(number))).string(); };
+    const struct {
+        PortRow row;
+        std::string port; // empty: refused
+    } cases[] = {
+        {TableRow(1), ""},
+        {{"parport1 @37A", 0x37A}, node(1)},
+        {{"parport2 @D010", 0xD010}, node(2)},
+        {{"parport3 @D011", 0xD011}, node(3)},
+    };
+    RecordingPorts ports;
+    SystemPortBus bus(rows, tree.sources([](std::uint16_t) { return 0; }), ports.openers());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.caption);
+        ASSERT_NE(FindPortRow(rows, c.row.base), nullptr);
+        const SelectedRow selected(c.row.base);
+        for (std::uint16_t offset = 0; offset < RegisterCount; ++offset) {
+            const std::uint16_t address = c.row.base + offset;
+            const std::size_t before = ports.log().size();
+            const std::string fault = FaultOf([&] {
+                bus.out(address, static_cast<std::uint8_t>(0x40 + offset));
+                bus.in(address);
+            });
+            EXPECT_EQ(fault, c.port.empty() ? Refused : "no fault") << HexAddress(address);
+            for (std::size_t index = before; index < ports.log().size(); ++index) {
+                const RecordingPorts::Entry& entry = ports.log()[index];
+                if (entry.kind == RecordingPorts::Entry::Kind::Out || entry.kind == RecordingPorts::Entry::Kind::In) {
+                    EXPECT_EQ(entry.port, c.port) << HexAddress(address);
+                }
+            }
+        }
+    }
+}
+
+// A card pulled while its port is open: ppdev answers ENODEV from then on. The report
+// names the row; the dead port is closed; while the card is away the row is refused as
+// velmora-ports would refuse it, and once it is back the same row works again.
+TEST(SystemPortBusTest, APortThatGoesAwayIsClosedAndOpensAfreshOnceItIsBack)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(2, "53264\t53272\n");
+    tree.addNode(2);
+    RecordingPorts ports;
+    ports.failAt = 3;
+    SystemPortBus bus({TableRow(1), CardRow}, Sources(tree), ports.openers());
+    const SelectedRow selected(CardRow.base);
+    bus.out(0xD010, 0x00);
+    bus.out(0xD012, 0x04);
+    EXPECT_EQ(ReasonOf([&] { bus.in(0xD011); }), "parport2 @D010 is gone: the card was removed or its driver unloaded.\n"
+                                                  "Choose the row again once the port is back.");
+
+    const std::string saved = tree.kernelPortDir(2).string() + ".away";
+    std::filesystem::rename(tree.kernelPortDir(2), saved);
+    EXPECT_EQ(ReasonOf([&] { bus.out(0xD010, 0x00); }),
+              "parport2 @D010: the kernel knows no port at D010, and direct port I/O reaches no address above 3FF.\n"
+              "Let the kernel drive the port again: sudo modprobe parport_pc ppdev.\nvelmora-ports tells more.");
+
+    std::filesystem::rename(saved, tree.kernelPortDir(2));
+    EXPECT_EQ(FaultOf([&] { bus.out(0xD010, 0x01); }), "no fault");
+    EXPECT_EQ(bus.in(0xD010), 0x01);
+    using Kind = RecordingPorts::Entry::Kind;
+    const std::string card = "ppdev " + (tree.devRoot() / "parport2").string();
+    const std::vector<RecordingPorts::Entry> expected{
+        {card, Kind::Opened},   {card, Kind::Out, 0xD010, 0x00}, {card, Kind::Out, 0xD012, 0x04},
+        {card, Kind::Released}, {card, Kind::Opened},            {card, Kind::Out, 0xD010, 0x01},
+        {card, Kind::In, 0xD010, 0x01},
+    };
+    EXPECT_EQ(ports.log(), expected);
 }
 } // namespace

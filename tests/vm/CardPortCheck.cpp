@@ -58,7 +58,7 @@ void ChooseLpt1()
 
 void CheckCardPort()
 {
-    const PortRows menu = MenuPortRows(ParportDirectory());
+    const PortRows menu = MenuPortRows(ParportDirectory().ports());
     ExpectMenuWithCard(menu);
     const PortRow* card = FindPortRow(menu, CardRow.base);
     if (!card)

@@ -28,7 +28,7 @@ void PrintView(const std::string& caption, const StepView& view)
 
 void CheckPassOnDevice(const std::string& caption, std::uint8_t presented, BenchPort& bench)
 {
-    const PortRows menu = MenuPortRows(ParportDirectory());
+    const PortRows menu = MenuPortRows(ParportDirectory().ports());
     const auto row = std::find_if(menu.begin(), menu.end(), [&caption](const PortRow& r) { return r.caption == caption; });
     if (row == menu.end()) {
         Expect(false, "the port menu has a row " + caption);
