@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/ProgrammerWindow.h"
 
+#include "desktop/ConnectorView.h"
 #include "desktop/MenuBarKeys.h"
 #include "desktop/WindowFrame.h"
 #include "desktop/WindowPlacement.h"
@@ -9,7 +10,6 @@
 #include "device/VcdWriter.h"
 #include "hardware/PortTable.h"
 #include "sim/ChainView.h"
-#include "sim/ConnectorView.h"
 #include "sim/StatusPinsView.h"
 #include "sim/TimingView.h"
 #include "sim/TraceFile.h"
