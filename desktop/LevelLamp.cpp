@@ -33,7 +33,8 @@ void LevelLamp::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    // Ringed in the text colour, so that the unlit lamp shows on a dark palette too.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(lit ? LitColour() : DarkColour);
     painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

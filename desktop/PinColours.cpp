@@ -4,21 +4,7 @@
 
 #include <QPalette>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-// One sRGB channel, 0 to 1, as linear light.
-double Linear(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double RelativeLuminance(const QColor& colour)
-{
-    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
-}
-
 // Part of the way from one colour to the other.
 QColor Between(const QColor& from, const QColor& to, double part)
 {
@@ -46,13 +32,6 @@ PinColours ColoursOf(PinRole role, bool high, const QPalette& palette)
 {
     const QColor fill = FillOf(role, high, palette);
     return {fill, ReadableOn(fill), palette.color(QPalette::WindowText)};
-}
-
-double ContrastRatio(const QColor& first, const QColor& second)
-{
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor ReadableOn(const QColor& background)

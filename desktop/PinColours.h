@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/Contrast.h"
 #include "pins/PortPins.h"
 
 #include <QColor>
@@ -23,10 +24,6 @@ struct PinColours {
 };
 
 PinColours ColoursOf(PinRole role, bool high, const QPalette& palette);
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black on white), of their
-// relative luminances as the Web Content Accessibility Guidelines reckon them.
-double ContrastRatio(const QColor& first, const QColor& second);
 
 // Black or white, whichever contrasts more with the background.
 QColor ReadableOn(const QColor& background);
