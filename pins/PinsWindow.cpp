@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 namespace {
 // What the status line says of a port that could not be used.
@@ -180,20 +181,17 @@ void PinsWindow::leavePort(FaultsTo faults)
 {
     runner.stop();
     watch.stop();
-    if (openRow) {
+    if (const std::optional<std::size_t> left = std::exchange(openRow, std::nullopt)) {
         try {
-            ResetLines();
+            LeavePort(release);
         } catch (const std::exception& fault) {
             if (faults == FaultsTo::Box)
                 ReportFault(fault);
             else
-                std::cerr << "velmora-pins: " << rows[*openRow].caption << " is not left in the reset state: "
+                std::cerr << "velmora-pins: " << rows[*left].caption << " is not left in the reset state: "
                           << fault.what() << '\n';
         }
     }
-    openRow.reset();
-    if (release)
-        release();
     showPortState();
 }
 

@@ -4,6 +4,7 @@
 
 #include "hardware/PortTable.h"
 #include "pins/PatternRunner.h"
+#include "pins/PortLeaving.h"
 #include "pins/PortPins.h"
 #include "pins/PortWatch.h"
 
@@ -30,9 +31,7 @@ class QMenu;
 class PinsWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Gives the port that the bus holds back to the system; empty where the bus holds
-    // nothing (a simulated one).
-    using PortRelease = std::function<void()>;
+    using PortRelease = ::PortRelease;
 
     // firstRow: the index in rows of the row opened once the window is shown.
     PinsWindow(PortRows rows, std::size_t firstRow, PortRelease release, QWidget* parent = nullptr);

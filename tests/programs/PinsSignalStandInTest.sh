@@ -15,52 +15,34 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../support/SimOnX11.sh
 source "$here/../support/SimOnX11.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/StandInMachine.sh
+source "$here/../support/StandInMachine.sh"
 skip() {
   echo "skipped: $1"
   exit 77
 }
-[ "$(id -u)" -eq 0 ] || skip "needs root for a mount namespace of its own"
-for tool in Xvfb xdotool unshare; do
+standin_machine_or_skip
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 pins=$(realpath "$1") standin=$(realpath "$2")
-# Built with AddressSanitizer, the program wants its runtime loaded before the stand-in.
-asan=$(ldd "$pins" | awk '/libasan/ { print $3 }')
-preload=${asan:+$asan:}$standin
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
 start_x_server 1366x768 "$work"
-mkdir -m 700 "$work/home" "$work/runtime" "$work/dev"
-
-# The kernel's tree with one port at 0x378 and its node, in the namespace only; the
-# devices a program needs are bound back from the real /dev. The stand-in is loaded
-# into velmora-pins alone, not into the commands that make the tree.
-namespace_setup='
-mount -t tmpfs none /proc/sys/dev
-mkdir -p /proc/sys/dev/parport/parport0/devices
-printf "888\t-1\n" >/proc/sys/dev/parport/parport0/base-addr
-echo none >/proc/sys/dev/parport/parport0/devices/active
-mount --bind /dev "$WORK/dev"
-mount -t tmpfs none /dev
-for node in null zero tty urandom random; do touch "/dev/$node" && mount --bind "$WORK/dev/$node" "/dev/$node"; done
-mkdir /dev/shm && mount -t tmpfs none /dev/shm
-mknod /dev/parport0 c 99 0
-exec env LD_PRELOAD="$STANDIN" "$@"
-'
+mkdir -m 700 "$work/home" "$work/runtime"
+# The kernel's tree with one port at 0x378 and its node.
+standin_machine "$work" "$standin" "$pins" 0:888:none
 
 failed=0
 fail() { echo "FAILED: $1" && failed=$((failed + 1)); }
 writes() { grep -cE '^lpt1 write control ' "$work/standin.log" || true; }
 control_turned_twice() { (($(writes) >= $1 + 2)); }
-# The last three lines that write or release the port.
-last_writes() { grep -E '^lpt1 (write|release)' "$work/standin.log" | tail -n 3 | cut -d' ' -f2-4; }
 
 for signal in TERM INT HUP; do
   printf 'log %s\nport lpt1 /dev/parport0 norton\n' "$work/standin.log" >"$work/standin.conf"
   : >"$work/standin.log"
-  WORK=$work HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
-    VELMORA_PPDEV_STANDIN=$work/standin.conf STANDIN=$preload \
-    unshare --mount --propagation private bash -c "$namespace_setup" setup "$pins" </dev/null >"$work/pins.log" 2>&1 &
+  HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb VELMORA_PPDEV_STANDIN=$work/standin.conf \
+    "${on_standin_machine[@]}" </dev/null >"$work/pins.log" 2>&1 &
   sim=$!
   await 30 "velmora-pins' window" find_window main 'Velmora pins' || { cat "$work/pins.log"; exit 1; }
   await 10 "the claim of /dev/parport0" grep -q "^lpt1 claim" "$work/standin.log" || { cat "$work/pins.log" "$work/standin.log"; exit 1; }
@@ -75,7 +57,7 @@ for signal in TERM INT HUP; do
   sim=
   expected=$((128 + $(kill -l "$signal")))
   ((status == expected)) || fail "SIG$signal: the program ended with $status, not $expected"
-  left=$(last_writes | tr '\n' ',')
+  left=$(standin_last_uses "$work/standin.log" lpt1)
   [ "$left" = "write data 00,write control 0F,release," ] ||
     fail "SIG$signal: the port's last writes were $left"
   echo "SIG$signal: ended with $status; the port's last writes: $left"
