@@ -31,8 +31,13 @@ QLabel* PlainLabel(const QString& text, QWidget* parent)
 
 QString ByteText(std::uint8_t value)
 {
+    return QString::asprintf("0x%02X  ", value) + BitsText(value);
+}
+
+QString BitsText(std::uint8_t value)
+{
     const QString bits = QStringLiteral("%1").arg(value, 8, 2, QLatin1Char('0'));
-    return QString::asprintf("0x%02X  ", value) + bits.left(4) + QLatin1Char(' ') + bits.right(4);
+    return bits.left(4) + QLatin1Char(' ') + bits.right(4);
 }
 
 HexByteBox::HexByteBox(QWidget* parent) : QSpinBox(parent)

@@ -22,12 +22,17 @@ QLabel* PlainLabel(const QString& text, QWidget* parent);
 
 // "0xA5  1010 0101": a byte in hex and in bits, most significant first.
 QString ByteText(std::uint8_t value);
+// "1010 0101": its bits alone.
+QString BitsText(std::uint8_t value);
 
 // A spin box for one byte, shown and typed as two hexadecimal digits after "0x".
 class HexByteBox : public QSpinBox {
     Q_OBJECT
 public:
     explicit HexByteBox(QWidget* parent = nullptr);
+
+    // Whether the box shows digits typed but not yet taken (by Enter or leaving it).
+    bool holdsTypedText() const { return cleanText() != textFromValue(value()); }
 
 protected:
     QString textFromValue(int value) const override;

@@ -81,7 +81,13 @@ QRect WindowFrame::rect() const
 QRect WindowFrame::availableArea() const
 {
     const QScreen* screen = window.screen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    // At a fractional scale a frame that ends on the area's last pixel can end one screen
+    // pixel past it once its parts are rounded to the screen's pixels: one pixel short.
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
 }
 
 void WindowFrame::moveTo(const QPoint& topLeft)

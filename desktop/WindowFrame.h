@@ -20,7 +20,8 @@ public:
 
     // Where the frame is, or where it comes up if the window is not shown.
     QRect rect() const;
-    // The part of the window's screen that windows may use.
+    // The part of the window's screen that windows may use (at a fractional scale, one
+    // pixel short on the right and at the bottom, which rounding may take).
     QRect availableArea() const;
     // Moves the window so that the frame's top-left corner lies at `topLeft`. Once the
     // window is next on the screen, a frame that then lies outside the available area

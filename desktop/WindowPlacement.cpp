@@ -3,6 +3,8 @@
 #include "desktop/WindowPlacement.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 // The start of a span of `length` moved by the least into the one of `areaLength` at
@@ -11,6 +13,80 @@ int FitSpan(int start, int length, int areaStart, int areaLength)
 {
     const int lastStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(start, lastStart));
+}
+
+// The second window right of the main window, which moves left by the least that
+// makes room for both (not past the area's left edge); tops level, the second moved up
+// where only that makes it fit.
+FramePair Across(const QRect& main, const QSize& size, const QRect& area, int gap)
+{
+    QRect moved = main;
+    moved.moveLeft(FitSpan(main.left(), main.width() + gap + size.width(), area.left(), area.width()));
+    const QPoint topLeft(moved.right() + 1 + gap, FitSpan(main.top(), size.height(), area.top(), area.height()));
+    return {moved, QRect(topLeft, size)};
+}
+
+// The second window below the main window, which moves up by the least that makes
+// room for both; left edges level, the second moved left where only that makes it fit.
+FramePair Down(const QRect& main, const QSize& size, const QRect& area, int gap)
+{
+    QRect moved = main;
+    moved.moveTop(FitSpan(main.top(), main.height() + gap + size.height(), area.top(), area.height()));
+    const QPoint topLeft(FitSpan(main.left(), size.width(), area.left(), area.width()), moved.bottom() + 1 + gap);
+    return {moved, QRect(topLeft, size)};
+}
+
+using Arrangement = FramePair (*)(const QRect&, const QSize&, const QRect&, int);
+constexpr std::array<Arrangement, 2> Arrangements{Across, Down};
+
+bool Fits(const FramePair& pair, const QRect& area)
+{
+    return area.contains(pair.main) && area.contains(pair.companion) && !pair.main.intersects(pair.companion);
+}
+
+// The natural size cut to the room; where a side is cut, a scroll bar comes in along
+// it and the content needs that much more room the other way, as far as there is.
+QSize Shrunk(const CompanionSize& size, const QSize& room)
+{
+    QSize needed = size.natural;
+    const bool narrower = needed.width() > room.width();
+    if (narrower)
+        needed.rheight() += size.scrollBar;
+    if (needed.height() > room.height())
+        needed.rwidth() += size.scrollBar;
+    if (!narrower && needed.width() > room.width())
+        needed.rheight() += size.scrollBar;
+    return needed.boundedTo(room);
+}
+
+// The room that an arrangement leaves the second window with the main window at the
+// area's edge.
+QSize RoomBeside(Arrangement arrangement, const QRect& main, const QRect& area, int gap)
+{
+    if (arrangement == Across)
+        return {area.width() - main.width() - gap, area.height()};
+    return {area.width(), area.height() - main.height() - gap};
+}
+
+int ShownArea(const FramePair& pair)
+{
+    return pair.companion.width() * pair.companion.height();
+}
+
+// The arrangement with the second window shrunk to the room beside the main window
+// that shows the more of it; none where neither room holds its least size.
+std::optional<FramePair> ShrunkBeside(const QRect& main, const CompanionSize& size, const QRect& area, int gap)
+{
+    std::optional<FramePair> best;
+    for (const Arrangement arrangement : Arrangements) {
+        const QSize shown = Shrunk(size, RoomBeside(arrangement, main, area, gap));
+        if (shown.width() < size.least.width() || shown.height() < size.least.height())
+            continue;
+        const FramePair pair = arrangement(main, shown, area, gap);
+        if (Fits(pair, area) && (!best || ShownArea(pair) > ShownArea(*best)))
+            best = pair;
+    }
+    return best;
 }
 } // namespace
 
@@ -21,15 +97,17 @@ QRect FitInside(const QRect& frame, const QRect& area)
                  frame.size());
 }
 
-QRect CompanionFrame(const QRect& mainFrame, const QSize& frameSize, const QRect& area, int gap)
+FramePair CompanionPlacement(const QRect& mainFrame, const CompanionSize& size, const QRect& area, int gap)
 {
-    const QRect right(QPoint(mainFrame.right() + 1 + gap, mainFrame.top()), frameSize);
-    const QRect fittedRight = FitInside(right, area);
-    if (fittedRight.left() == right.left() && area.contains(fittedRight))
-        return fittedRight;
-    const QRect below(QPoint(mainFrame.left(), mainFrame.bottom() + 1 + gap), frameSize);
-    const QRect fittedBelow = FitInside(below, area);
-    if (fittedBelow.top() == below.top() && area.contains(fittedBelow))
-        return fittedBelow;
-    return fittedRight;
+    for (const bool mainMayMove : {false, true}) {
+        for (const Arrangement arrangement : Arrangements) {
+            const FramePair pair = arrangement(mainFrame, size.natural, area, gap);
+            if (Fits(pair, area) && (mainMayMove || pair.main == mainFrame))
+                return pair;
+        }
+    }
+    if (const auto shrunk = ShrunkBeside(mainFrame, size, area, gap))
+        return *shrunk;
+    const QRect right(QPoint(mainFrame.right() + 1 + gap, mainFrame.top()), size.natural.boundedTo(area.size()));
+    return {mainFrame, FitInside(right, area)};
 }

@@ -36,3 +36,8 @@ DeferredStopSignals::~DeferredStopSignals()
     if (noted != 0)
         raise(noted);
 }
+
+bool DeferredStopSignals::signalled() const
+{
+    return noted != 0;
+}

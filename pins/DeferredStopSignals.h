@@ -13,4 +13,8 @@ public:
     ~DeferredStopSignals();
     DeferredStopSignals(const DeferredStopSignals&) = delete;
     DeferredStopSignals& operator=(const DeferredStopSignals&) = delete;
+
+    // Whether a stop signal has come while held: a loop that runs until it is told to
+    // stop asks this between its steps.
+    bool signalled() const;
 };

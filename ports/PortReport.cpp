@@ -5,10 +5,13 @@
 #include "hardware/PortRegisters.h"
 #include "system/CardPorts.h"
 #include "system/DirectIoAccess.h"
+#include "system/LastingSetup.h"
 #include "system/ParportDirectory.h"
+#include "system/PciParallelCards.h"
 #include "system/PortDiagnosis.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -81,7 +84,8 @@ void DescribeNoKernelPort(const ParportDirectory& directory, std::ostream& out)
 {
     if (!directory.driverLoaded())
         out << "The kernel lists no parallel port: " << directory.folder().string()
-            << " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n";
+            << " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n"
+            << "Lasting: " << LoadDriversAtBoot() << ".\n";
     else
         out << "The kernel's parallel port driver is loaded but lists no port.\n";
     out << "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
@@ -152,6 +156,63 @@ void DescribeOtherPorts(const ParportDirectory& directory, const KernelPorts& po
         DescribeNoKernelPort(directory, out);
 }
 
+// A problem of a row: the cause, what to do, and how that lasts past a reboot.
+void DescribeProblem(const Problem& problem, std::ostream& out)
+{
+    out << "    - " << problem.what << (problem.detail.empty() ? "" : " (" + problem.detail + ")") << '\n';
+    if (!problem.fix.empty())
+        out << "      Fix: " << problem.fix << '\n';
+    if (!problem.lasting.empty())
+        out << "      Lasting: " << problem.lasting << '\n';
+}
+
+std::string IoRangesText(const std::vector<IoRange>& ranges)
+{
+    std::string text;
+    for (const IoRange& range : ranges)
+        text += (text.empty() ? "" : ", ") + ("0x" + HexAddress(range.first)) + "-0x" + HexAddress(range.last);
+    return text;
+}
+
+std::string PciId(const PciParallelCard& card)
+{
+    char id[10];
+    std::snprintf(id, sizeof id, "%04x:%04x", card.vendor, card.device);
+    return id;
+}
+
+// A card that no driver has taken: where it is, its I/O ranges, and how parport_pc
+// takes it, now and at every boot. A loaded parport_pc takes no new options: it is
+// unloaded first.
+void DescribeUntakenCard(const PciParallelCard& card, bool parportPcLoaded, std::ostream& out)
+{
+    out << "  " << card.address << " (PCI " << PciId(card) << "): ";
+    if (card.ioRanges.empty()) {
+        out << "no I/O ranges, so parport_pc cannot drive it\n";
+        return;
+    }
+    const std::uint64_t base = card.ioRanges.front().first;
+    out << "I/O " << IoRangesText(card.ioRanges) << '\n'
+        << "    Fix: " << DriveCardCommand(base)
+        << (parportPcLoaded ? " (parport_pc is loaded: unload it first with sudo modprobe -r parport_pc, after ppdev "
+                              "and lp where they are loaded)"
+                            : "")
+        << '\n'
+        << "    Lasting: " << DriveCardAtBoot(base) << '\n';
+}
+
+// Lists the parallel port cards on the PCI bus that no kernel driver has taken: the
+// kernel lists no port of theirs, and the menu has no row for them.
+void DescribeUntakenCards(const std::filesystem::path& sysRoot, std::ostream& out)
+{
+    const std::vector<PciParallelCard> cards = UntakenParallelCards(sysRoot);
+    out << "Parallel port cards that no driver has taken:" << (cards.empty() ? " none\n" : "\n");
+    std::error_code error;
+    const bool parportPcLoaded = std::filesystem::exists(sysRoot / "module/parport_pc", error);
+    for (const PciParallelCard& card : cards)
+        DescribeUntakenCard(card, parportPcLoaded, out);
+}
+
 // One row of the port menu as velmora-ports reports it: what a card row is, the route
 // in words, then whether it is usable, and why not with what to do.
 void DescribeRow(const PortRow& row, const PortVerdict& verdict, std::ostream& out)
@@ -166,11 +227,8 @@ void DescribeRow(const PortRow& row, const PortVerdict& verdict, std::ostream& o
         return;
     }
     out << "  Usable: no\n";
-    for (const Problem& problem : verdict.problems) {
-        out << "    - " << problem.what << (problem.detail.empty() ? "" : " (" + problem.detail + ")") << '\n';
-        if (!problem.fix.empty())
-            out << "      Fix: " << problem.fix << '\n';
-    }
+    for (const Problem& problem : verdict.problems)
+        DescribeProblem(problem, out);
 }
 } // namespace
 
@@ -193,6 +251,8 @@ int ReportPorts(const SystemSources& sources, std::ostream& out)
     DescribeDirectIo(directIo, out);
     out << '\n';
     DescribeOtherPorts(directory, ports, rows, sources.devRoot, out);
+    out << '\n';
+    DescribeUntakenCards(sources.sysRoot, out);
     out << '\n';
     return DescribeOutcome(rows, verdicts, out) ? 0 : 1;
 }

@@ -28,10 +28,15 @@ public:
     // begins, at that moment (a direct connection, for the life of this window).
     void followSteps(const TMain& main);
 
-    // Shows the window right of the main window where there is room, else below it,
-    // else over its right part, its frame always inside the screen's available area;
-    // closing it then closes the main window, which ends the simulator.
+    // Shows the window beside the main window, apart from it and inside the screen's
+    // available area: right of it where there is room, else below it; else with the
+    // main window moved to make room; else shrunk to the room beside the main window
+    // at the area's edge, its views scrolling (see CompanionPlacement); it comes up once
+    // the main window is on the screen. Closing it then closes the main window, which
+    // ends the simulator.
     void showBeside(QWidget& main);
+    // The size that shows every view whole, without scrolling.
+    QSize naturalSize() const;
 
     ConnectorView* connector;
     ChainView* upperChain;
@@ -54,5 +59,6 @@ private:
     void saveTraceClick();
 
     SimulatedProgrammer& programmer;
+    QWidget* views = nullptr; // inside the scroll area
     bool refreshPending = false;
 };

@@ -7,11 +7,36 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 
 #include <algorithm>
 
 namespace {
-const QString ShortfallStyle = QStringLiteral("background-color: #ffb0b0; color: #800000; font-weight: bold");
+// A shortfall's cells: bold maroon on light red, whatever the desktop's palette.
+const QColor ShortfallBackground(0xFF, 0xB0, 0xB0);
+const QColor ShortfallText(0x80, 0x00, 0x00);
+
+// Marks the label as a shortfall's, or gives it the view's look again. By palette and
+// font, not by a style sheet: the first style sheet set makes Qt build a style-sheet
+// style and repolish, which took milliseconds at the start.
+void MarkShortfall(QLabel* label, bool shortfall)
+{
+    if (label->autoFillBackground() == shortfall)
+        return;
+    label->setAutoFillBackground(shortfall);
+    QPalette palette;
+    QFont font;
+    if (shortfall) {
+        palette = label->palette();
+        palette.setColor(QPalette::Window, ShortfallBackground);
+        palette.setColor(QPalette::WindowText, ShortfallText);
+        font = label->font();
+        font.setBold(true);
+    }
+    // An empty palette and font set nothing of their own: the label takes the view's.
+    label->setPalette(palette);
+    label->setFont(font);
+}
 
 QString TransferName(TransferKind kind)
 {
@@ -141,9 +166,6 @@ void TimingView::showCounts(Row& row, int count, std::chrono::nanoseconds shorte
     row.count->setText(QString::number(count));
     row.shortest->setText(LengthText(shortest));
     row.shortfalls->setText(shortfalls ? QStringLiteral("SHORT: %1").arg(shortfalls) : QStringLiteral("none"));
-    // A style sheet set, even the same one, repolishes the label: set only a change.
-    const QString style = shortfalls ? ShortfallStyle : QString();
     for (QLabel* label : {row.name, row.shortest, row.shortfalls})
-        if (label->styleSheet() != style)
-            label->setStyleSheet(style);
+        MarkShortfall(label, shortfalls > 0);
 }

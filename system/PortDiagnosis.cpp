@@ -6,6 +6,7 @@
 #include "system/CardPorts.h"
 #include "system/DirectIoPort.h"
 #include "system/GroupName.h"
+#include "system/LastingSetup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,8 +36,10 @@ Problem PermissionProblem(const std::filesystem::path& node)
     const std::string group = GroupName(info.st_gid);
     Problem problem{node.string() + " belongs to group " + group + ", and this user may not read and write it",
                     "permission denied; its mode is " + ModeText(info.st_mode), {}};
-    if (info.st_gid != 0)
+    if (info.st_gid != 0) {
         problem.fix = "Join the group with sudo adduser $USER " + group + " and log in again";
+        problem.lasting = GroupMembershipLasts();
+    }
     return problem;
 }
 
@@ -98,7 +101,7 @@ Problem RefusalProblem(const PortRoute& route, const ParportDirectory& directory
     case PortRoute::Refusal::NoDeviceNode:
         return {"the kernel drives it as parport" + std::to_string(route.port->number) + ", but " +
                     NodeName(*route.port) + " is missing",
-                "the ppdev driver is not loaded", "Load it with sudo modprobe ppdev"};
+                "the ppdev driver is not loaded", "Load it with sudo modprobe ppdev", LoadDriversAtBoot()};
     case PortRoute::Refusal::NotPpdevNode:
         return {NodeName(*route.port) + " is " + route.node + ", not the device of the kernel's ppdev driver",
                 "the ppdev driver's devices are the character devices " + std::to_string(PpdevMajor) + ":N",
@@ -107,13 +110,14 @@ Problem RefusalProblem(const PortRoute& route, const ParportDirectory& directory
         return {route.holder + " holds the port",
                 "as " + directory.activeFile(*route.port).string() + " says; Velmora does not wait for it",
                 "What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a print job; "
-                "try again once " + route.holder + " has let it go"};
+                "try again once " + route.holder + " has let it go",
+                KeepLpOff()};
     case PortRoute::Refusal::OverlapsKernelPort:
         return OverlapProblem(*route.port, base);
     case PortRoute::Refusal::BeyondDirectIo:
         return {"the kernel knows no port at " + HexAddress(base) + ", and direct port I/O reaches no address above " +
                     HexAddress(DirectIoLastAddress),
-                {}, "Let the kernel drive the port again: sudo modprobe parport_pc ppdev"};
+                {}, "Let the kernel drive the port again: sudo modprobe parport_pc ppdev", LoadDriversAtBoot()};
     case PortRoute::Refusal::HolderUnknown:
     case PortRoute::Refusal::None:
         break;
@@ -176,7 +180,8 @@ void AddDirectIoProblems(const DirectIoAccess& directIo, const KernelPorts& port
         {"the kernel knows no port at " + address + ", and direct port I/O " + DirectIoRefusal(directIo),
          "see \"Direct I/O\" below",
          cards.empty() ? "If a port sits at " + address + ", let the kernel drive it: sudo modprobe parport_pc ppdev"
-                       : "This PC's ports: " + cards + " (in the Hardware /Portadress menu)"});
+                       : "This PC's ports: " + cards + " (in the Hardware /Portadress menu)",
+         cards.empty() ? LoadDriversAtBoot() : std::string()});
 }
 } // namespace
 

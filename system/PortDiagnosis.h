@@ -17,6 +17,7 @@ struct Problem {
     std::string what;   // the cause, in a few words ("lp holds the port")
     std::string detail; // what velmora-ports adds to it; may be empty
     std::string fix;    // what to do, as a sentence without its full stop; may be empty
+    std::string lasting{}; // how the fix survives a reboot, where it would not; may be empty
 };
 
 // What the program would meet on the port of a menu row, and whether it would work.

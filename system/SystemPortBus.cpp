@@ -69,6 +69,11 @@ std::uint8_t SystemPortBus::in(std::uint16_t address)
     return value;
 }
 
+void SystemPortBus::release()
+{
+    opened.reset();
+}
+
 void SystemPortBus::onOpenPort(std::uint16_t address, const std::function<void(PortBus&)>& access)
 {
     const PortRow& row = rowOf(address);

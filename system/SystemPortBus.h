@@ -45,6 +45,10 @@ public:
     void out(std::uint16_t address, std::uint8_t value) override;
     std::uint8_t in(std::uint16_t address) override;
 
+    // Gives the open port back now (a ppdev claim is released), rather than at the
+    // first access to another row; the next access opens its row's port again.
+    void release();
+
 private:
     void onOpenPort(std::uint16_t address, const std::function<void(PortBus&)>& access);
     const PortRow& rowOf(std::uint16_t address) const;

@@ -11,6 +11,7 @@
 #include "ui/BitBtn.h"
 #include "ui/DescriptionLayout.h"
 #include "ui/DesignFont.h"
+#include "ui/DesignPalette.h"
 #include "ui/ElementName.h"
 #include "ui/FaultReport.h"
 #include "ui/Info.h"
@@ -28,9 +29,6 @@
 #include <QTextDocument>
 
 namespace {
-const QColor Maroon(0x80, 0x00, 0x00);
-const QColor Navy(0x00, 0x00, 0x80);
-
 // The client area under the menu bar, as designed.
 constexpr int ClientWidth = 498;
 constexpr int ClientHeight = 436;
@@ -74,6 +72,9 @@ TMain::TMain(PortRows rows, QWidget* parent) : QMainWindow(parent), portRows(std
     buildMenu();
     buildElements();
     connectHandlers();
+    // Fixed caption colours on the button face: on a dark desktop's palette, the
+    // window takes a light one.
+    KeepCaptionsReadable(*this);
     resize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
 }
 
@@ -104,19 +105,19 @@ void TMain::buildElements()
     BitBtn1->setPictures(DoorPicture());
     Panel1 = Place(new Panel(client), "Panel1", 448, 40, 41, 25, DesignFont(QStringLiteral("MS Sans Serif"), 19, true));
     Panel1->setCaption(QStringLiteral("1"));
-    SetTextColour(Panel1, Maroon);
+    SetTextColour(Panel1, CaptionMaroon);
     BT_next = Place(new BitBtn(QStringLiteral("Next"), client), "BT_next", 8, 392, 113, 33,
                     DesignFont(QStringLiteral("Arial"), 16));
     BT_next->setPictures(DartPicture(), DisabledDartPicture());
     Panel2 = Place(new Panel(client), "Panel2", 8, 40, 385, 25, DesignFont(QStringLiteral("Arial"), 16));
-    SetTextColour(Panel2, Maroon);
+    SetTextColour(Panel2, CaptionMaroon);
     Memo1 = Place(DescriptionBox(client), "Memo1", 8, 72, 481, 281, font());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     P_result = Place(new Panel(client), "P_result", 432, 0, 57, 25, DesignFont(QStringLiteral("Arial"), 16, true));
-    SetTextColour(P_result, Navy);
+    SetTextColour(P_result, CaptionNavy);
     P_result->hide();
     Label1 = Place(new QLabel(QStringLiteral("Result:"), client), "Label1", 368, 0, 59, 22,
                    DesignFont(QStringLiteral("Arial"), 19));

@@ -5,6 +5,7 @@
 #include "desktop/ScreenCentre.h"
 #include "ui/BitBtn.h"
 #include "ui/DesignFont.h"
+#include "ui/DesignPalette.h"
 #include "ui/ElementName.h"
 #include "ui/LineBreaks.h"
 #include "ui/Panel.h"
@@ -15,8 +16,8 @@
 #include <QStringList>
 
 namespace {
-constexpr int ClientWidth = 279;
-constexpr int ClientHeight = 302;
+constexpr int BoxClientWidth = 279;
+constexpr int BoxClientHeight = 302;
 
 const QString VersionCaption = QStringLiteral("Version 1.0\r\nDate: 30.12.2002");
 const QString AuthorLine = QStringLiteral("Copyright: the Velmora project");
@@ -43,8 +44,8 @@ QFont ElementFont(bool bold)
 void SetBlackText(QWidget& widget)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::WindowText, CaptionBlack);
+    palette.setColor(QPalette::ButtonText, CaptionBlack);
     widget.setPalette(palette);
 }
 
@@ -83,8 +84,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFont(DesignFont(QStringLiteral("System"), 13));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(BoxClientWidth, BoxClientHeight);
     buildElements();
+    // Fixed caption colours on the button face: on a dark desktop's palette, the
+    // window takes a light one.
+    KeepCaptionsReadable(*this);
     previewKeys();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     OKButton->setFocus();

@@ -5,7 +5,9 @@
 #include "desktop/ScreenCentre.h"
 #include "ui/LineBreaks.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextDocument>
 
 #include <utility>
@@ -27,14 +29,30 @@ protected:
     }
 };
 
+// How wide a line of the box's text may be: as Qt's message boxes reckon it, half the
+// screen's width and no more than 500 px.
+int LineWidth(const QWidget& box)
+{
+    return qMin(box.screen()->availableGeometry().width() / 2, 500);
+}
+
 void ShowModalErrorBox(const QString& caption, const QString& text, const QString& details)
 {
-    CentredMessageBox box(QMessageBox::Critical, caption, WithLfLineBreaks(text), QMessageBox::NoButton);
+    CentredMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::NoButton);
+    // The box's texts come in lines broken at blanks alone, which its labels keep:
+    // "I/O", a path or a command stays whole, where Qt's own wrapping would end a line
+    // after a "/" or a hyphen.
+    box.ensurePolished();
+    const QFontMetrics metrics = box.fontMetrics();
     box.setTextFormat(Qt::PlainText);
+    box.setText(WrappedAtBlanks(WithLfLineBreaks(text), metrics, LineWidth(box)));
     // The details name files and programs of the system: shown as they stand, never as
     // rich text (which would also follow links).
-    if (!details.isEmpty())
-        box.setInformativeText(Qt::convertFromPlainText(details));
+    if (!details.isEmpty()) {
+        box.setInformativeText(Qt::convertFromPlainText(WrappedAtBlanks(details, metrics, LineWidth(box))));
+        if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            informative->setWordWrap(false);
+    }
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

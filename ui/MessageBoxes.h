@@ -10,7 +10,8 @@
 
 // A modal error box centred on the screen: error icon, one button "OK", the text and,
 // where there are any, the details below it. A lone CR in the text breaks the line as
-// LF does.
+// LF does; longer lines are broken at blanks alone, never inside a word, a path or
+// "I/O".
 void ShowErrorBox(const QString& caption, const QString& text, const QString& details = {});
 
 // Replaces what ShowErrorBox does (tests record the boxes instead of blocking on

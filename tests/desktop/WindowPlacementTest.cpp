@@ -41,32 +41,50 @@ struct CompanionCase {
     const char* what;
     QRect area;
     QRect mainFrame;
-    QSize size;
-    QPoint expected;
+    QSize natural;
+    QRect expectedMain;
+    QRect expectedCompanion;
     friend void PrintTo(const CompanionCase& c, std::ostream* out) { *out << c.what; }
 };
 
-class CompanionFrameTest : public ::testing::TestWithParam<CompanionCase> {};
+class CompanionPlacementTest : public ::testing::TestWithParam<CompanionCase> {};
 
-TEST_P(CompanionFrameTest, GoesBesideElseBelowElseOverTheMainWindowsRightPart)
+constexpr QSize Least(150, 100);
+constexpr int ScrollBar = 15;
+
+TEST_P(CompanionPlacementTest, PlacesBothInsideTheAreaApartWhereTheyFit)
 {
     const CompanionCase& c = GetParam();
-    const QRect placed = CompanionFrame(c.mainFrame, c.size, c.area, 16);
-    EXPECT_EQ(placed.topLeft(), c.expected);
-    EXPECT_EQ(placed.size(), c.size);
-    if (c.size.width() <= c.area.width() && c.size.height() <= c.area.height()) {
-        EXPECT_TRUE(c.area.contains(placed)) << "inside the area";
+    const FramePair placed = CompanionPlacement(c.mainFrame, {c.natural, Least, ScrollBar}, c.area, 16);
+    EXPECT_EQ(placed.main, c.expectedMain);
+    EXPECT_EQ(placed.companion, c.expectedCompanion);
+    if (c.area.width() >= c.mainFrame.width() + 16 + Least.width()) {
+        EXPECT_TRUE(c.area.contains(placed.main) && c.area.contains(placed.companion)) << "inside the area";
+        EXPECT_FALSE(placed.main.intersects(placed.companion)) << "apart";
+        EXPECT_GE(placed.companion.width(), Least.width());
+        EXPECT_GE(placed.companion.height(), Least.height());
     }
 }
 
 const CompanionCase CompanionCases[] = {
-    {"room on the right: beside, tops level", {0, 0, 1920, 1080}, {316, 115, 500, 481}, {799, 541}, {832, 115}},
-    {"room on the right only lower: beside, moved up", {0, 0, 1920, 600}, {316, 115, 500, 481}, {799, 541}, {832, 59}},
-    {"no room right, room below: below, moved left", {0, 0, 1080, 1920}, {316, 115, 500, 481}, {799, 541}, {281, 612}},
-    {"1366 x 768: over the main window's right part", {0, 0, 1366, 768}, {316, 115, 500, 481}, {799, 541}, {567, 115}},
-    {"scale 1.5 on 1920 x 1080", {0, 0, 1280, 720}, {316, 115, 499, 473}, {799, 533}, {481, 115}},
-    {"scale 2 on 1920 x 1080: over, and up to fit", {0, 0, 960, 540}, {316, 71, 500, 469}, {798, 529}, {162, 11}},
-    {"larger than the area: left and top edges on it", {0, 0, 640, 480}, {140, 0, 500, 469}, {799, 541}, {0, 0}},
+    {"room on the right: beside, tops level", {0, 0, 1920, 1080}, {316, 115, 500, 481}, {799, 541},
+     {316, 115, 500, 481}, {832, 115, 799, 541}},
+    {"room on the right only lower: beside, moved up", {0, 0, 1920, 600}, {316, 115, 500, 481}, {799, 541},
+     {316, 115, 500, 481}, {832, 59, 799, 541}},
+    {"no room right, room below: below, moved left", {0, 0, 1080, 1920}, {316, 115, 500, 481}, {799, 541},
+     {316, 115, 500, 481}, {281, 612, 799, 541}},
+    {"1366 x 768: the main window moves left by the least that makes room", {0, 0, 1366, 768},
+     {316, 115, 500, 481}, {799, 541}, {51, 115, 500, 481}, {567, 115, 799, 541}},
+    {"area right of a dock: shrunk, the main window at the area's edge", {48, 0, 1300, 768},
+     {316, 115, 500, 481}, {799, 541}, {48, 115, 500, 481}, {564, 115, 784, 556}},
+    {"scale 1.5 on 1920 x 1080: shrunk to the room right, a scroll bar below", {0, 0, 1280, 720},
+     {316, 115, 499, 473}, {799, 533}, {0, 115, 499, 473}, {515, 115, 765, 548}},
+    {"scale 2 on 1920 x 1080, higher than the screen: both scroll bars", {0, 0, 960, 540}, {316, 71, 500, 469},
+     {798, 545}, {0, 71, 500, 469}, {516, 0, 444, 540}},
+    {"narrow and high: shrunk below, where more of it shows", {0, 0, 700, 900}, {200, 115, 500, 481}, {799, 541},
+     {200, 0, 500, 481}, {0, 497, 700, 403}},
+    {"no room for its least size: right of the main window, inside the area", {0, 0, 640, 480},
+     {140, 0, 500, 469}, {799, 541}, {140, 0, 500, 469}, {0, 0, 640, 480}},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, CompanionFrameTest, ::testing::ValuesIn(CompanionCases));
+INSTANTIATE_TEST_SUITE_P(Cases, CompanionPlacementTest, ::testing::ValuesIn(CompanionCases));
 } // namespace

@@ -17,8 +17,11 @@ TEST(DeferredStopSignalsDeathTest, AStopSignalWaitsUntilTheHoldEndsAndThenEndsTh
             {
                 {
                     const DeferredStopSignals held;
+                    if (held.signalled())
+                        std::cerr << "signalled before the signal" << std::endl;
                     std::raise(signal);
-                    std::cerr << "went on while held" << std::endl;
+                    if (held.signalled())
+                        std::cerr << "went on while held" << std::endl;
                 }
                 std::cerr << "went on after the hold" << std::endl;
                 std::exit(0);

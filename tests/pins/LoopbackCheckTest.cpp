@@ -9,6 +9,7 @@
 #include "pins/LoopbackCheck.h"
 #include "pins/LoopbackReport.h"
 #include "tests/support/RecordingBus.h"
+#include "tests/support/RefusingBus.h"
 #include "tests/support/SimulatedPortTest.h"
 
 #include <gtest/gtest.h>
@@ -239,33 +240,6 @@ TEST_F(LoopbackCheckTest, SaysPlainlyWhereTheDataRegisterDoesNotReadBack)
         EXPECT_EQ(LoopbackExitStatus(result), 1);
     }
 }
-
-// A port that refuses one access, the nth, and takes and records every other.
-class RefusingBus final : public PortBus {
-public:
-    explicit RefusingBus(int refused) : refused(refused) {}
-    void out(std::uint16_t address, std::uint8_t value) override
-    {
-        refuseAt();
-        recording.out(address, value);
-    }
-    std::uint8_t in(std::uint16_t address) override
-    {
-        refuseAt();
-        return recording.in(address);
-    }
-    SimulatedBus memory;
-    RecordingBus recording{memory};
-
-private:
-    void refuseAt()
-    {
-        if (++accesses == refused)
-            throw PortAccessFault("the port went away");
-    }
-    int refused;
-    int accesses = 0;
-};
 
 TEST_F(LoopbackCheckTest, AnAccessRefusedOnTheWayEndsTheCheckWithTheLinesReset)
 {

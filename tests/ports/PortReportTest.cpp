@@ -22,6 +22,11 @@ using ::testing::Not;
 constexpr const char* Lpt1Base = "888\t1912\n";
 constexpr const char* WithRawIo = "Name:\tvelmora-ports\nCapEff:\t000001ffffffffff\n";
 constexpr const char* WithoutRawIo = "Name:\tvelmora-ports\nCapEff:\t0000000000000000\n";
+// How velmora-ports says to load the drivers at every boot, as a problem's last line.
+const std::string LoadAtBoot = "      Lasting: to load the drivers at every boot: printf 'parport_pc\\nppdev\\n' | sudo tee "
+                               "/etc/modules-load.d/parport.conf\n";
+const std::string KeepLpOff = "      Lasting: to keep lp off at every boot: echo 'blacklist lp' | sudo tee "
+                              "/etc/modprobe.d/no-lp.conf, and remove the line lp from /etc/modules where it has one\n";
 
 struct Report {
     int status;
@@ -70,6 +75,7 @@ TEST(PortReportTest, AUsableLpt1EndsWithStatusZeroWithoutTouchingThePort)
                                        "  Usable: yes\n"
                                        "LPT2 @278\n"));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n\n"
+                                       "Parallel port cards that no driver has taken: none\n\n"
                                        "Result: usable in Velmora's Hardware /Portadress menu: LPT1 @378.\n"
                                        "With a loopback plug on it, velmora-pins --loopback \"LPT1 @378\" checks "
                                        "its lines.\n"));
@@ -92,6 +98,7 @@ TEST(PortReportTest, APortWithoutPermissionNamesItsGroupAndHowToJoinIt)
                                        "    - " + Node(tree, 0) + " belongs to group lp, and this user may not read and "
                                        "write it (permission denied; its mode is rw-rw----)\n"
                                        "      Fix: Join the group with sudo adduser $USER lp and log in again\n"
+                                       "      Lasting: the membership lasts; nothing more to do after a reboot\n"
                                        "LPT2 @278\n"));
     EXPECT_THAT(report.text, HasSubstr("Result: no row of the port menu is usable (see above)"));
 }
@@ -110,7 +117,7 @@ TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
                 "    - the kernel knows no port at " + base.substr(2) + ", and direct port I/O does not exist on "
                 "this kernel (see \"Direct I/O\" below)\n"
                 "      Fix: If a port sits at " + base.substr(2) + ", let the kernel drive it: sudo modprobe "
-                "parport_pc ppdev\n";
+                "parport_pc ppdev\n" + LoadAtBoot;
     }
     const std::string expected =
         "The ports of Velmora's port menu, as this user would find them:\n\n" + rows +
@@ -124,8 +131,12 @@ TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
         "Other parallel ports: none\n"
         "The kernel lists no parallel port: " + (tree.procRoot() / "sys/dev/parport").string() +
         " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n"
+        "Lasting: to load the drivers at every boot: printf 'parport_pc\\nppdev\\n' | sudo tee "
+        "/etc/modules-load.d/parport.conf.\n"
         "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
         "kernel found at boot; lspci | grep -i parallel shows a parallel port card on the PCI or PCIe bus.\n"
+        "\n"
+        "Parallel port cards that no driver has taken: none\n"
         "\n"
         "Result: no row of the port menu is usable (see above); Velmora reports \"Privilegierte Anweisung\" on "
         "each.\n";
@@ -163,7 +174,7 @@ TEST(PortReportTest, ACardPortIsARowOfTheMenuAndNamedWhereATableRowCannotBeReach
                                        (tree.kernelPortDir(1) / "devices/active").string() +
                                        " says; Velmora does not wait for it)\n"
                                        "      Fix: What usually holds a port is the kernel's printer driver lp (sudo "
-                                       "rmmod lp) or a print job; try again once lp has let it go\n"));
+                                       "rmmod lp) or a print job; try again once lp has let it go\n" + KeepLpOff));
     EXPECT_THAT(report.text, HasSubstr("\nOther parallel ports: none\n"));
     EXPECT_THAT(report.text, HasSubstr("Result: usable in Velmora's Hardware /Portadress menu: parport0 @D010.\n"
                                        "With a loopback plug on it, velmora-pins --loopback \"parport0 @D010\" "
@@ -217,14 +228,14 @@ TEST(PortReportTest, SaysWhyAKernelPortOfTheTableCannotBeHad)
              return "    - lp0 holds the port (as " + (t.kernelPortDir(0) / "devices/active").string() +
                     " says; Velmora does not wait for it)\n"
                     "      Fix: What usually holds a port is the kernel's printer driver lp (sudo rmmod lp) or a "
-                    "print job; try again once lp0 has let it go\n";
+                    "print job; try again once lp0 has let it go\n" + KeepLpOff;
          }},
         {"no device node",
          [](const FakeSystemTree& t) { t.addKernelPort(0, Lpt1Base); },
          [](const FakeSystemTree& t) {
              return "    - the kernel drives it as parport0, but " + Node(t, 0) +
                     " is missing (the ppdev driver is not loaded)\n"
-                    "      Fix: Load it with sudo modprobe ppdev\n";
+                    "      Fix: Load it with sudo modprobe ppdev\n" + LoadAtBoot;
          }},
         {"holder unreadable",
          [](const FakeSystemTree& t) {
@@ -319,7 +330,6 @@ TEST(PortReportTest, ALpt1ReachedByDirectIoIsUsableWithAWordOfCaution)
                                      "a port really sits there\n"));
     EXPECT_THAT(out.str(), Not(HasSubstr("This machine has no parallel port")));
 }
-
 TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
 {
     if (!CanDropPrivileges())
@@ -332,5 +342,54 @@ TEST(PortReportTest, AListOfPortsThatCannotBeReadIsNamedAmongTheOtherPorts)
                                        "  " + (tree.procRoot() / "sys/dev/parport").string() +
                                        " could not be read to its end (Permission denied): ports past those listed "
                                        "may be missing\n"));
+}
+
+// The resource file of a card with two I/O ranges (its port's registers and their
+// ECP upper half) and a memory range, as the kernel writes it: start, end and flags of
+// each of its resources, unused ones all zero.
+constexpr const char* TwoIoRangesAndMemory = "0x000000000000d010 0x000000000000d017 0x0000000000040101\n"
+                                             "0x000000000000d000 0x000000000000d007 0x0000000000040101\n"
+                                             "0x00000000fe800000 0x00000000fe8007ff 0x0000000000040200\n"
+                                             "0x0000000000000000 0x0000000000000000 0x0000000000000000\n";
+
+TEST(PortReportTest, NamesAParallelCardThatNoDriverHasTakenWithItsIoRangesAndTheCommandThatTakesIt)
+{
+    const struct {
+        const char* what;
+        bool parportPcLoaded;
+        std::string fixNote;
+    } cases[] = {
+        {"parport_pc not loaded", false, ""},
+        {"parport_pc loaded", true,
+         " (parport_pc is loaded: unload it first with sudo modprobe -r parport_pc, after ppdev and lp where they "
+         "are loaded)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSystemTree tree;
+        tree.addKernelPort(0, Lpt1Base);
+        tree.addNode(0);
+        tree.addPciDevice("0000:03:00.0", "0x070101", "0x1c00", "0x3050", TwoIoRangesAndMemory);
+        // Taken by a driver, a parallel controller of another kind, not a parallel
+        // controller at all, one with no I/O ranges: none of them named, but the last.
+        tree.addPciDevice("0000:04:00.0", "0x070103", "0x9710", "0x9865", TwoIoRangesAndMemory, "parport_pc");
+        tree.addPciDevice("0000:05:00.0", "0x070002", "0x9710", "0x9900", TwoIoRangesAndMemory);
+        tree.addPciDevice("0000:00:1f.3", "0x040300", "0x8086", "0xa348", TwoIoRangesAndMemory);
+        tree.addPciDevice("0000:06:00.0", "0x070100", "0x1415", "0xc11b",
+                          "0x00000000fe900000 0x00000000fe9007ff 0x0000000000040200\n");
+        if (c.parportPcLoaded)
+            tree.write("sys/module/parport_pc/refcnt", "0\n");
+        const Report report = ReportOver(tree);
+        EXPECT_EQ(report.status, 0);
+        EXPECT_THAT(report.text,
+                    HasSubstr("\n\nParallel port cards that no driver has taken:\n"
+                              "  0000:03:00.0 (PCI 1c00:3050): I/O 0xD010-0xD017, 0xD000-0xD007\n"
+                              "    Fix: sudo modprobe parport_pc io=0xD010 irq=none" + c.fixNote + "\n"
+                              "    Lasting: to have parport_pc drive it at every boot: echo 'options parport_pc "
+                              "io=0xD010 irq=none' | sudo tee /etc/modprobe.d/parport-card.conf, and printf "
+                              "'parport_pc\\nppdev\\n' | sudo tee /etc/modules-load.d/parport.conf\n"
+                              "  0000:06:00.0 (PCI 1415:c11b): no I/O ranges, so parport_pc cannot drive it\n"
+                              "\nResult: "));
+    }
 }
 } // namespace

@@ -10,15 +10,9 @@ Usage: AtspiReading.py VELMORA_SIM WORK_DIR
 
 import subprocess
 import sys
-import time
-import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
-
-WAIT_SECONDS = 10
+from AtspiSupport import (Atspi, application_named, check, check_ends_normally, children, descendants, end,
+                          failures, find, press, pump_until, tree_text, turn_screen_reader_on)
 
 # Titles with "&": a panel draws "&&" as one "&" and takes a lone "&" out.
 STEP_FILE = (
@@ -55,54 +49,6 @@ PINS_AT_STEP_THREE = [
 PINS_AT_START = (PINS_AT_STEP_THREE[:1] + [row.replace("high", "low") for row in PINS_AT_STEP_THREE[1:5]]
                  + PINS_AT_STEP_THREE[5:])
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED: " + what)
-    return condition
-
-
-def pump_until(done):
-    """Runs the event loop until done() holds, at most WAIT_SECONDS; tells whether it
-    came to hold."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + WAIT_SECONDS
-    while not done():
-        if time.monotonic() > deadline:
-            return False
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-    return True
-
-
-def turn_screen_reader_on():
-    """Says on the session bus that a screen reader runs, as Orca does; Qt then
-    connects its AT-SPI bridge. The call starts the accessibility bus."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    value = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True)))
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set", value, None,
-                  Gio.DBusCallFlags.NONE, WAIT_SECONDS * 1000, None)
-
-
-def children(element):
-    return [element.get_child_at_index(index) for index in range(element.get_child_count())]
-
-
-def descendants(element):
-    for child in children(element):
-        yield child
-        yield from descendants(child)
-
-
-def find(root, role, name):
-    found = [e for e in descendants(root) if e.get_role() == role and e.get_name() == name]
-    check(len(found) == 1, "one %s named %r, found %d" % (role.value_nick, name, len(found)))
-    return found[0] if found else None
-
 
 def targets(element, relation_type):
     found = []
@@ -110,29 +56,6 @@ def targets(element, relation_type):
         if relation.get_relation_type() == relation_type:
             found += [relation.get_target(index) for index in range(relation.get_n_targets())]
     return found
-
-
-def press(button):
-    # Its successor, atspi_action_get_name, is hidden from Python behind Accessible's.
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore", DeprecationWarning)
-        names = [button.get_action_name(index) for index in range(button.get_n_actions())]
-    button.do_action(names.index("Press"))
-
-
-def tree_text(element, depth=0):
-    lines = ["%s[%s] %r" % ("  " * depth, element.get_role_name(), element.get_name())]
-    for child in children(element):
-        lines += tree_text(child, depth + 1)
-    return lines
-
-
-def the_application():
-    desktop = Atspi.get_desktop(0)
-    for application in children(desktop):
-        if application is not None and application.get_name() == "Velmora" and application.get_child_count() == 2:
-            return application
-    return None
 
 
 def check_main_window(main):
@@ -184,9 +107,10 @@ def main():
 
     program = subprocess.Popen([sim], cwd=work_dir)
     try:
-        if not check(pump_until(lambda: the_application() is not None), "the program is on the accessibility bus"):
+        if not check(pump_until(lambda: application_named("Velmora", 2) is not None),
+                     "the program is on the accessibility bus"):
             return 1
-        application = the_application()
+        application = application_named("Velmora", 2)
         frames = {frame.get_name(): frame for frame in children(application)}
         main_window, simulator = frames["Velmora"], frames["Simulated programmer"]
 
@@ -204,14 +128,9 @@ def main():
         check_no_cell_named_after_its_group(simulator)
 
         press(find(main_window, Atspi.Role.PUSH_BUTTON, "Quit"))
-        try:
-            check(program.wait(WAIT_SECONDS) == 0, "the program ends normally at Quit")
-        except subprocess.TimeoutExpired:
-            check(False, "the program ends within %d s of Quit" % WAIT_SECONDS)
+        check_ends_normally(program, "Quit")
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        end(program)
     return 1 if failures else 0
 
 

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velmora project
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a screen reader reads of velmora-sim through AT-SPI (tests/programs/AtspiReading.py), on a
+# What a screen reader reads of a program through AT-SPI, as the check CHECK.py asks it
+# (tests/programs/AtspiReading.py for velmora-sim, PinsAtspi.py for velmora-pins), on a
 # virtual screen of its own and a session bus of its own, where the accessibility bus
-# starts on demand. Exits 77 (skipped) when a tool it needs is not installed.
-# Usage: AtspiReadingTest.sh VELMORA_SIM
+# starts on demand; the check presses keys with xdotool. Exits 77 (skipped) when a tool
+# it needs is not installed.
+# Usage: AtspiReadingTest.sh CHECK.py PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../support/SimOnX11.sh
 source "$here/../support/SimOnX11.sh"
-sim=$1
+check=$1
+program=$2
 skip() {
   echo "skipped: $1 is not installed"
   exit 77
 }
 command -v Xvfb >/dev/null || skip "Xvfb (xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session (dbus-daemon)"
+command -v xdotool >/dev/null || skip "xdotool"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher (at-spi2-core)"
 # Debian's own Python, which python3-gi serves, whatever python3 comes first on PATH.
 python=/usr/bin/python3
@@ -39,4 +43,5 @@ mkdir -m 700 "$work/home" "$work/runtime" "$work/steps"
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 export QT_QPA_PLATFORM=xcb HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
-timeout 60 dbus-run-session -- "$python" "$here/AtspiReading.py" "$sim" "$work/steps"
+cd "$work/steps"
+timeout 60 dbus-run-session -- "$python" "$here/$check" "$program" "$work/steps"

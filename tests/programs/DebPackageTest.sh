@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package with apt-get as a user would, lints it (no lintian error
 # or warning; lintian also reads the manual pages), validates the desktop entries and
-# the metainfo (pedantically) where they are installed, and launches the installed
+# the metainfo (pedantically) where they are installed, runs the installed velmora-pins
+# without a window (--version: it opens no port), and launches the installed
 # velmora-sim from its desktop entry on a virtual X server: its main window must come
 # up at step 1, looking exactly as the build's own velmora-sim started in data/ does
 # there, and Quit must end it.
@@ -85,7 +86,9 @@ trap clean_up EXIT
 failed=0
 check() { "$@" || { echo "failed: $*" >&2; failed=1; }; }
 check lintian --fail-on error,warning "$deb"
-check desktop-file-validate "$entries/$id.desktop" "$entries/$id-sim.desktop"
+check desktop-file-validate "$entries/$id.desktop" "$entries/$id-sim.desktop" "$entries/$id-pins.desktop"
+check grep -qx 'Exec=/usr/bin/velmora-pins' "$entries/$id-pins.desktop"
+check test "$(/usr/bin/velmora-pins --version)" = "velmora-pins $(dpkg-query -W -f='${Version}' velmora)"
 check appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml"
 check xvfb-run -a -s "-screen 0 1280x800x24" "$0" --on-display "$work" "$data" "$build_sim"
 exit "$failed"

@@ -6,9 +6,9 @@
 # starts in (with text.txt), the icons, the metainfo's entries, the manual pages and
 # the package's documents. The entries and the metainfo must also pass their
 # validators.
-# Usage: InstallTest.sh BUILD_DIR DESKTOP_ID SIM_DESKTOP_ID ICON_SIZES
+# Usage: InstallTest.sh BUILD_DIR DESKTOP_ID SIM_DESKTOP_ID PINS_DESKTOP_ID ICON_SIZES
 set -euo pipefail
-build=$1 id=$2 sim_id=$3 sizes=$4
+build=$1 id=$2 sim_id=$3 pins_id=$4 sizes=$5
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/velmora 100% \$test"
@@ -32,7 +32,7 @@ program() {
   fi
 }
 
-for entry in "$id" "$sim_id"; do
+for entry in "$id" "$sim_id" "$pins_id"; do
   check desktop-file-validate "$share/applications/$entry.desktop"
   check test -f "$(key "$entry" Path)/text.txt"
   check test "$(key "$entry" Path)" = "$share/velmora"
@@ -41,6 +41,7 @@ for entry in "$id" "$sim_id"; do
 done
 check test "$(program "$id")" = "$prefix/bin/velmora"
 check test "$(program "$sim_id")" = "$prefix/bin/velmora-sim"
+check test "$(program "$pins_id")" = "$prefix/bin/velmora-pins"
 check test -x "$prefix/bin/velmora-ports"
 check appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 for size in ${sizes//;/ }; do

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/ConnectorView.h"
+#include "desktop/LevelLamp.h"
 #include "desktop/ViewWidgets.h"
 #include "sim/ChainView.h"
-#include "sim/ConnectorView.h"
-#include "sim/LevelLamp.h"
 #include "sim/StatusPinsView.h"
 #include "sim/TimingView.h"
 #include "sim/TraceFile.h"

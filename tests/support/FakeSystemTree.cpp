@@ -67,6 +67,22 @@ fs::path FakeSystemTree::addNode(int number, fs::perms mode) const
     return node;
 }
 
+void FakeSystemTree::addPciDevice(const std::string& address, const std::string& classCode, const std::string& vendor,
+                                  const std::string& device, const std::string& resource,
+                                  const std::string& driver) const
+{
+    const fs::path folder = fs::path("sys/bus/pci/devices") / address;
+    write(folder / "class", classCode + "\n");
+    write(folder / "vendor", vendor + "\n");
+    write(folder / "device", device + "\n");
+    write(folder / "resource", resource);
+    if (driver.empty())
+        return;
+    const fs::path driverFolder = sysRoot() / "bus/pci/drivers" / driver;
+    makeDirs(driverFolder);
+    fs::create_directory_symlink(driverFolder, root / folder / "driver");
+}
+
 SystemSources FakeSystemTree::sources(std::function<int(std::uint16_t)> probe) const
 {
     return {procRoot(), devRoot(), sysRoot(), std::move(probe), PlainFileAsPpdev};

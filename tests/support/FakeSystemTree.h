@@ -35,6 +35,11 @@ public:
     // /dev/parportN as a regular file with the mode given, which the tree's sources and
     // directory take for a ppdev node (see PlainFileAsPpdev).
     std::filesystem::path addNode(int number, std::filesystem::perms mode = std::filesystem::perms(0666)) const;
+    // <sys>/bus/pci/devices/ADDRESS with its class, vendor, device and resource files
+    // (hex numbers as sysfs writes them: "0x070101"), and a driver link to
+    // <sys>/bus/pci/drivers/DRIVER where one has taken the device.
+    void addPciDevice(const std::string& address, const std::string& classCode, const std::string& vendor,
+                      const std::string& device, const std::string& resource, const std::string& driver = {}) const;
     // The tree as the system's sources, with ioperm answering probe.
     SystemSources sources(std::function<int(std::uint16_t)> probe) const;
     ParportDirectory directory() const;

@@ -68,10 +68,16 @@ start_window_manager() {
   await 10 "openbox's work area" has_work_area
 }
 
-# work_area: prints "x y width height" of the screen's work area.
+# work_area: prints "x y width height" of the screen's work area; the whole screen
+# where no window manager tells one.
 work_area() {
   local x y width height
-  IFS=', ' read -r x y width height _ < <(xprop -root _NET_WORKAREA | sed 's/.* = //')
+  if has_work_area; then
+    IFS=', ' read -r x y width height _ < <(xprop -root _NET_WORKAREA | sed 's/.* = //')
+  else
+    x=0 y=0
+    read -r width height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+  fi
   echo "$x $y $width $height"
 }
 
@@ -124,9 +130,14 @@ press() {
 }
 
 # Focuses the main window, where the keyboard focus starts on Quit, and moves it to
-# Next, so that each press of space is one step on.
+# Next, so that each press of space is one step on. Without a window manager, which
+# would activate it, the window is given the input focus itself.
 focus_next() {
-  xdotool windowactivate --sync "$main"
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    xdotool windowactivate --sync "$main"
+  else
+    xdotool windowfocus --sync "$main"
+  fi
   press Tab "the focus on Next"
 }
 

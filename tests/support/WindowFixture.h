@@ -23,7 +23,7 @@
 struct ShownBox {
     QString caption;
     QString text;
-    QString details; // below the text, where the box has any
+    QString details{}; // below the text, where the box has any
     friend bool operator==(const ShownBox&, const ShownBox&) = default;
     friend void PrintTo(const ShownBox& box, std::ostream* out)
     {

@@ -312,6 +312,27 @@ TEST(SystemPortBusTest, ThePortOfTheRowBeforeIsGivenBackBeforeAnotherRowsPortOpe
     EXPECT_EQ(ports.log(), expected);
 }
 
+TEST(SystemPortBusTest, ReleaseGivesThePortBackAtOnceAndTheNextAccessOpensItAgain)
+{
+    FakeSystemTree tree;
+    tree.addKernelPort(0, Lpt1Base);
+    tree.addNode(0);
+    RecordingPorts ports;
+    SystemPortBus bus(PortTable(), Sources(tree), ports.openers());
+    using Kind = RecordingPorts::Entry::Kind;
+    const std::string lpt1 = "ppdev " + (tree.devRoot() / "parport0").string();
+    bus.release(); // nothing open: nothing to give back
+    bus.out(0x378, 0x00);
+    bus.release();
+    const std::vector<RecordingPorts::Entry> released{{lpt1, Kind::Opened}, {lpt1, Kind::Out, 0x378, 0x00},
+                                                      {lpt1, Kind::Released}};
+    EXPECT_EQ(ports.log(), released);
+    bus.release();
+    EXPECT_EQ(ports.log(), released) << "a port is given back once";
+    bus.in(0x37A);
+    EXPECT_EQ(ports.opened(), (std::vector<std::string>{lpt1, lpt1}));
+}
+
 // The row that the menu has selected, as PortSet names it, for the life of the object;
 // LPT1 again after it, as at the start.
 class SelectedRow {

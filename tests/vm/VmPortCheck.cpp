@@ -12,7 +12,10 @@
 // test bench at the base BENCH ("0xd020"), it runs one of:
 //   setup BENCH N:     the bench plugs the devices of its setup N;
 //   pass BENCH XX ROW: one pass of the steps through ppdev on the menu row ROW ("LPT1
-//                      @378"), the programmer behind it presenting the byte XX.
+//                      @378"), the programmer behind it presenting the byte XX;
+// and, around a program that uses the port of the menu row ROW, one of:
+//   claimed ROW:       the kernel's port of the row is claimed;
+//   left ROW:          it is free again, its lines left reset.
 // (QEMU decodes a port's registers from the low three bits of the address, so its
 // port at 0x3BC answers none of them: that one only shows that direct I/O is granted
 // and that its writes reach the port's address, in the host's check of the log.)
@@ -34,6 +37,7 @@
 #include "tests/vm/CheckLog.h"
 #include "tests/vm/ChildProcess.h"
 #include "tests/vm/DevicePassCheck.h"
+#include "tests/vm/LeftPortCheck.h"
 #include "tests/vm/PortLineChecks.h"
 #include "tests/vm/TraceMarks.h"
 #include "tests/vm/WaitLimit.h"
@@ -199,6 +203,14 @@ std::optional<std::string> RunPhase(const std::vector<std::string>& arguments)
         RunDirectPhase();
         return "direct";
     }
+    if (arguments.size() == 2 && arguments[0] == "claimed") {
+        RunChecks(arguments[1] + " in use", [&] { CheckPortClaimed(arguments[1]); });
+        return "claimed " + arguments[1];
+    }
+    if (arguments.size() == 2 && arguments[0] == "left") {
+        RunChecks(arguments[1] + " left", [&] { CheckPortLeftReset(arguments[1]); });
+        return "left " + arguments[1];
+    }
     const auto bench = arguments.size() >= 3 ? BenchBase(arguments[1]) : std::nullopt;
     if (bench && arguments[0] == "setup" && arguments.size() == 3)
         return RunSetup(*bench, arguments[2]);
@@ -213,7 +225,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::optional<std::string> phase = RunPhase(arguments);
     if (!phase) {
-        std::fprintf(stderr, "usage: %s ppdev|direct | setup BENCH N | pass BENCH XX ROW\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ppdev|direct | setup BENCH N | pass BENCH XX ROW | claimed ROW | left ROW\n", argv[0]);
         return 2;
     }
     if (FailedChecks() == 0)

@@ -6,6 +6,7 @@
 #        pass|PORT|XX|ROW            a pass of the steps on ROW, the programmer in the
 #                                    stand-in's port PORT presenting XX
 #        loopback|PORT|DEVICE|ROW    velmora-pins --loopback ROW, DEVICE in PORT
+#        blink|PORT|PIN|ROW          the output pin PIN blinking on ROW until SIGTERM
 #   2. the guest's console: its lines "VIEW ROW step=N data=XX control=XX port=XX
 #      shown=XX" give what each step left as the guest saw it;
 #   3. the stand-in's log: every access of each port and what its device made of it,
@@ -18,8 +19,10 @@
 # ACK make the byte it presents, the byte of the plan, the byte the guest showed. For
 # each loopback check: the plug of the plan was plugged in, the check drove every one
 # of the 12 output pins high and low, and left the lines reset (data 00, control
-# lines 0F). Prints each step of the first pass as both saw it, and a line for each
-# further pass and check.
+# lines 0F). For the blink: its pin turned round again and again, and the port's last
+# writes are the reset (data 00, control lines 0F) before it is released (by QEMU, at
+# the machine's end: nothing wrote to it after the blink). Prints each step of the
+# first pass as both saw it, and a line for each further pass, check and blink.
 
 function fail(message) {
     print "FAIL device: " message
@@ -52,6 +55,13 @@ function field(words, key,    n, part, i) {
         if (index(part[i], key "=") == 1)
             return substr(part[i], length(key) + 2)
     return ""
+}
+
+BEGIN {
+    outputs = split("01_STROBE 02_D0 03_D1 04_D2 05_D3 06_D4 07_D5 08_D6 09_D7 14_AUTOFEED 16_INIT 17_SELECT_IN",
+                    outputPin, " ")
+    for (i = 1; i <= outputs; i++)
+        outputPinNamed[outputPin[i] + 0] = "pin" outputPin[i]
 }
 
 FILENAME == ARGV[1] {
@@ -118,14 +128,28 @@ $2 == "read" && $3 == "status" {
     next
 }
 
+$2 == "write" || $2 == "release" {
+    noteUse(port, $2 == "write" ? $2 " " $3 " " $4 : $2)
+}
+
 $2 == "write" {
     for (i = 5; i <= NF; i++)
-        if ($i ~ /^pin[0-9][0-9]_/)
+        if ($i ~ /^pin[0-9][0-9]_/) {
             driven[port, logSetups, $i] = 1
+            turns[port, logSetups, substr($i, 1, index($i, "=") - 1)]++
+        }
     if ($3 == "data")
         lastData[port, logSetups] = $4
     else
         lastControl[port, logSetups] = $4
+}
+
+# Keeps the last three writes and releases of the port, as "|use|use|use".
+function noteUse(port, use,    n, part, j) {
+    n = split(lastUses[port] "|" use, part, "|")
+    lastUses[port] = ""
+    for (j = n > 4 ? n - 2 : 2; j <= n; j++)
+        lastUses[port] = lastUses[port] "|" part[j]
 }
 
 function checkStep(p, s, port, byte, guestView, deviceView,    wantedLatch, gotLatch, statusReads, n, value) {
@@ -193,14 +217,13 @@ function checkPass(p,    plan, port, byte, row, s) {
 }
 
 # The loopback check of plan entry e, run after setup number setup.
-function checkLoopback(e, setup,    port, device, pin, name, missing) {
+function checkLoopback(e, setup,    port, device, name, missing) {
     port = planPort[e]; device = planWhat[e]
     if (!plugSeen[port, device, setup])
         fail(sprintf("the setup before the check on %s did not plug %s into %s", planRow[e], device, port))
-    split("01_STROBE 02_D0 03_D1 04_D2 05_D3 06_D4 07_D5 08_D6 09_D7 14_AUTOFEED 16_INIT 17_SELECT_IN", pin, " ")
     missing = ""
-    for (i = 1; i <= 12; i++) {
-        name = "pin" pin[i]
+    for (i = 1; i <= outputs; i++) {
+        name = "pin" outputPin[i]
         if (!driven[port, setup, name "=1"] || !driven[port, setup, name "=0"])
             missing = missing " " name
     }
@@ -211,6 +234,25 @@ function checkLoopback(e, setup,    port, device, pin, name, missing) {
                      lastData[port, setup], lastControl[port, setup]))
     printf "%s with %s: the device saw all 12 outputs driven both ways, the lines left at data %s, control %s\n",
            planRow[e], plugged[port, setup], lastData[port, setup], lastControl[port, setup]
+}
+
+# The blink of plan entry e, run after setup number setup: the pin turned round at
+# least four times, the blink's last writes were data 00 and control lines 0F, and
+# they were the port's last before its release.
+function checkBlink(e, setup,    port, name, last) {
+    port = planPort[e]; name = outputPinNamed[planWhat[e]]
+    if (turns[port, setup, name] < 4)
+        fail(sprintf("the blink on %s turned %s round %d times, not four or more", planRow[e], name,
+                     turns[port, setup, name]))
+    if (lastData[port, setup] != "00" || lastControl[port, setup] != "0F")
+        fail(sprintf("the blink on %s left data %s and control lines %s, not the reset 00 and 0F", planRow[e],
+                     lastData[port, setup], lastControl[port, setup]))
+    last = "|write data 00|write control 0F|release"
+    if (lastUses[port] != last)
+        fail(sprintf("the last uses of %s after the blink on %s were \"%s\", not \"%s\"", port, planRow[e],
+                     substr(lastUses[port], 2), substr(last, 2)))
+    printf "%s, %s blinking until SIGTERM: the device saw it turn round %d times, then data %s, control %s and the release last\n",
+           planRow[e], name, turns[port, setup, name], lastData[port, setup], lastControl[port, setup]
 }
 
 END {
@@ -226,6 +268,8 @@ END {
             setup++
         else if (planKind[e] == "loopback")
             checkLoopback(e, setup)
+        else if (planKind[e] == "blink")
+            checkBlink(e, setup)
     }
     exit failed
 }

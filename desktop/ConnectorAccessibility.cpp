@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/ConnectorAccessibility.h"
-
-#include "sim/ConnectorView.h"
-#include "sim/LevelLamp.h"
+#include "desktop/ConnectorAccessibility.h"
 
 #include "desktop/AccessibleFactory.h"
+#include "desktop/ConnectorView.h"
+#include "desktop/LevelLamp.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/LevelLamp.h"
+#include "desktop/LevelLamp.h"
+
+#include "desktop/PinColours.h"
 
 #include <QPainter>
 
 namespace {
-const QColor LitColour(0x30, 0xE0, 0x30);
 const QColor DarkColour(0x20, 0x40, 0x20);
 constexpr int Diameter = 14;
 } // namespace
@@ -32,7 +33,8 @@ void LevelLamp::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(lit ? LitColour : DarkColour);
+    // Ringed in the text colour, so that the unlit lamp shows on a dark palette too.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(lit ? LitColour() : DarkColour);
     painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
