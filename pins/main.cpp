@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/GraphicalDesktop.h"
-#include "desktop/RuntimeFolder.h"
-#include "desktop/SessionBus.h"
 #include "device/DeviceCatalog.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/SimulatedBus.h"
@@ -61,13 +59,11 @@ int main(int argc, char* argv[])
     if (const auto status = RunWithoutWindow(arguments, SystemSources(), SystemPortOpeners(), std::cout, std::cerr))
         return *status;
     const PinsCommand command = ParsePinsCommandLine(arguments);
-    if (!FindGraphicalDesktop("velmora-pins"))
+    if (!PrepareGraphicalDesktop("velmora-pins"))
         return EXIT_FAILURE;
     // Qt sees the program name alone, so none of its own options (-reverse, -style,
     // ...) can change the program.
     int programNameOnly = 1;
-    PreventSessionBusAutolaunch();
-    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     PresentPinsApplication();
     return command.simulated ? RunSimulated(*command.simulated) : RunOnSystemPorts();
