@@ -8,6 +8,7 @@
 #include "pins/PinsApplication.h"
 #include "pins/PinsCommandLine.h"
 #include "pins/PortChoice.h"
+#include "process/OutputText.h"
 #include "process/StandardDescriptors.h"
 #include "system/CardPorts.h"
 #include "system/ParportDirectory.h"
@@ -53,6 +54,7 @@ int RunSimulated(const std::string& device)
 int main(int argc, char* argv[])
 {
     OpenClosedStandardDescriptors();
+    ReportClosedPipes();
     // The command line first, before any Qt object: --help, --version, --loopback and a
     // wrong command line end here, without a display.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
