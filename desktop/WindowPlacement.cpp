@@ -44,21 +44,6 @@ bool Fits(const FramePair& pair, const QRect& area)
     return area.contains(pair.main) && area.contains(pair.companion) && !pair.main.intersects(pair.companion);
 }
 
-// The natural size cut to the room; where a side is cut, a scroll bar comes in along
-// it and the content needs that much more room the other way, as far as there is.
-QSize Shrunk(const CompanionSize& size, const QSize& room)
-{
-    QSize needed = size.natural;
-    const bool narrower = needed.width() > room.width();
-    if (narrower)
-        needed.rheight() += size.scrollBar;
-    if (needed.height() > room.height())
-        needed.rwidth() += size.scrollBar;
-    if (!narrower && needed.width() > room.width())
-        needed.rheight() += size.scrollBar;
-    return needed.boundedTo(room);
-}
-
 // The room that an arrangement leaves the second window with the main window at the
 // area's edge.
 QSize RoomBeside(Arrangement arrangement, const QRect& main, const QRect& area, int gap)
@@ -79,7 +64,7 @@ std::optional<FramePair> ShrunkBeside(const QRect& main, const CompanionSize& si
 {
     std::optional<FramePair> best;
     for (const Arrangement arrangement : Arrangements) {
-        const QSize shown = Shrunk(size, RoomBeside(arrangement, main, area, gap));
+        const QSize shown = ScrolledSize(size.natural, RoomBeside(arrangement, main, area, gap), size.scrollBar);
         if (shown.width() < size.least.width() || shown.height() < size.least.height())
             continue;
         const FramePair pair = arrangement(main, shown, area, gap);
@@ -89,6 +74,18 @@ std::optional<FramePair> ShrunkBeside(const QRect& main, const CompanionSize& si
     return best;
 }
 } // namespace
+
+QSize ScrolledSize(const QSize& natural, const QSize& room, int scrollBar)
+{
+    // A side that is cut is the room's whatever it gains: a bar along the bottom of a
+    // content too wide may make it too tall too, but its height is then the room's.
+    QSize needed = natural;
+    if (needed.width() > room.width())
+        needed.rheight() += scrollBar;
+    else if (needed.height() > room.height())
+        needed.rwidth() += scrollBar;
+    return needed.boundedTo(room);
+}
 
 QRect FitInside(const QRect& frame, const QRect& area)
 {

@@ -14,6 +14,11 @@
 // screen.
 QRect FitInside(const QRect& frame, const QRect& area);
 
+// The size of a scrolling content of that natural size in the room: cut to the room,
+// and where a side is cut, a scroll bar comes in along it and the content needs
+// scrollBar pixels more the other way, as far as the room goes.
+QSize ScrolledSize(const QSize& natural, const QSize& room, int scrollBar);
+
 // A main window's frame and the frame of a second window that belongs to it.
 struct FramePair {
     QRect main;

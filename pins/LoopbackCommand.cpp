@@ -11,28 +11,18 @@
 #include "pins/LoopbackCheck.h"
 #include "pins/LoopbackReport.h"
 #include "pins/PortChoice.h"
+#include "process/OutputText.h"
 #include "system/CardPorts.h"
 #include "system/ParportDirectory.h"
 
-#include <cerrno>
-#include <system_error>
+#include <string_view>
 
 namespace {
 constexpr const char* Program = "velmora-pins: ";
 
-// Puts the text on out and answers status; where out does not take it (a full disk, a
-// closed pipe), says so and why on err and answers 1. The text goes in one write right
-// after errno is cleared, so that errno still holds the reason of a write that failed.
-int Print(std::ostream& out, std::ostream& err, const std::string& what, const std::string& text, int status)
+int Print(std::ostream& out, std::ostream& err, std::string_view what, std::string_view text, int status)
 {
-    errno = 0;
-    out << text << std::flush;
-    if (out)
-        return status;
-    const int error = errno;
-    err << Program << "cannot write " << what << ": "
-        << (error != 0 ? std::generic_category().message(error) : "the output failed") << '\n';
-    return 1;
+    return WriteText(out, err, "velmora-pins", what, text, status);
 }
 
 struct Checked {

@@ -5,6 +5,7 @@
 #include "desktop/MenuBarKeys.h"
 #include "desktop/ScreenCentre.h"
 #include "desktop/WindowFrame.h"
+#include "desktop/WindowPlacement.h"
 #include "hardware/Fault.h"
 #include "hardware/PortIo.h"
 #include "hardware/PortSet.h"
@@ -51,12 +52,7 @@ QSize WantedClientSize(const QScrollArea& area, const QSize& content, const QSiz
 {
     const int frame = 2 * area.frameWidth();
     const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
-    QSize wanted = content + QSize(frame, frame);
-    if (wanted.height() > room.height())
-        wanted.rwidth() += bar;
-    if (wanted.width() > room.width())
-        wanted.rheight() += bar;
-    return wanted.boundedTo(room);
+    return ScrolledSize(content + QSize(frame, frame), room, bar);
 }
 } // namespace
 

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/GraphicalDesktop.h"
-#include "desktop/RuntimeFolder.h"
-#include "desktop/SessionBus.h"
 #include "device/DeviceCatalog.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/SimulatedBus.h"
@@ -10,6 +8,7 @@
 #include "pins/PinsApplication.h"
 #include "pins/PinsCommandLine.h"
 #include "pins/PortChoice.h"
+#include "process/OutputText.h"
 #include "process/StandardDescriptors.h"
 #include "system/CardPorts.h"
 #include "system/ParportDirectory.h"
@@ -55,19 +54,18 @@ int RunSimulated(const std::string& device)
 int main(int argc, char* argv[])
 {
     OpenClosedStandardDescriptors();
+    ReportClosedPipes();
     // The command line first, before any Qt object: --help, --version, --loopback and a
     // wrong command line end here, without a display.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto status = RunWithoutWindow(arguments, SystemSources(), SystemPortOpeners(), std::cout, std::cerr))
         return *status;
     const PinsCommand command = ParsePinsCommandLine(arguments);
-    if (!FindGraphicalDesktop("velmora-pins"))
+    if (!PrepareGraphicalDesktop("velmora-pins"))
         return EXIT_FAILURE;
     // Qt sees the program name alone, so none of its own options (-reverse, -style,
     // ...) can change the program.
     int programNameOnly = 1;
-    PreventSessionBusAutolaunch();
-    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     PresentPinsApplication();
     return command.simulated ? RunSimulated(*command.simulated) : RunOnSystemPorts();

@@ -85,7 +85,7 @@ void DescribeNoKernelPort(const ParportDirectory& directory, std::ostream& out)
     if (!directory.driverLoaded())
         out << "The kernel lists no parallel port: " << directory.folder().string()
             << " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n"
-            << "Lasting: " << LoadDriversAtBoot() << ".\n";
+            << "Lasting: " << LoadDriversAtBoot() << '\n'; // no full stop: the line ends in a command
     else
         out << "The kernel's parallel port driver is loaded but lists no port.\n";
     out << "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "

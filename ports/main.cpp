@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ports/PortReport.h"
+#include "process/OutputText.h"
 #include "process/StandardDescriptors.h"
 
-#include <cerrno>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace {
 constexpr std::string_view Usage = "Usage: velmora-ports [--help | --version]\n";
@@ -41,27 +39,9 @@ constexpr std::string_view Help =
     "Exit status: 0 when a row of the menu is usable, 1 when none is or the output cannot be\n"
     "written, 2 on a wrong command line.\n";
 
-// Puts the text on standard output and answers status; when the output does not take
-// it (a full disk, a closed pipe), says so and why on standard error and answers 1. The
-// text is written and flushed in one go, right after errno is cleared, so that errno
-// still holds the reason of the write that failed.
 int Print(std::string_view what, std::string_view text, int status)
 {
-    errno = 0;
-    std::cout << text << std::flush;
-    if (std::cout)
-        return status;
-    const int error = errno;
-    std::cerr << "velmora-ports: cannot write " << what << ": "
-              << (error != 0 ? std::generic_category().message(error) : "the output failed") << '\n';
-    return 1;
-}
-
-// A reader that has gone (velmora-ports | head -1) makes a write fail with EPIPE
-// instead of ending the program by SIGPIPE, so that Print can say so.
-void ReportClosedPipes()
-{
-    std::signal(SIGPIPE, SIG_IGN);
+    return WriteText(std::cout, std::cerr, "velmora-ports", what, text, status);
 }
 } // namespace
 

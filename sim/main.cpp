@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/GraphicalDesktop.h"
-#include "desktop/RuntimeFolder.h"
-#include "desktop/SessionBus.h"
 #include "device/SimulatedProgrammer.h"
 #include "hardware/InstalledBus.h"
 #include "hardware/PortTable.h"
@@ -23,13 +21,11 @@
 int main(int, char* argv[])
 {
     OpenClosedStandardDescriptors();
-    if (!FindGraphicalDesktop("velmora-sim"))
+    if (!PrepareGraphicalDesktop("velmora-sim"))
         return EXIT_FAILURE;
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
-    PreventSessionBusAutolaunch();
-    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     InstalledBus<SimulatedBus> port;
     SimulatedProgrammer programmer(port.bus, TableRow(1).base, MonotonicNow);

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/GraphicalDesktop.h"
-#include "desktop/RuntimeFolder.h"
-#include "desktop/SessionBus.h"
 #include "hardware/InstalledBus.h"
 #include "process/StandardDescriptors.h"
 #include "system/CardPorts.h"
@@ -17,13 +15,11 @@
 int main(int, char* argv[])
 {
     OpenClosedStandardDescriptors();
-    if (!FindGraphicalDesktop("velmora"))
+    if (!PrepareGraphicalDesktop("velmora"))
         return EXIT_FAILURE;
     // The program takes no command line: Qt sees the program name alone, so none of
     // its own options (-reverse, -style, ...) can change the program.
     int programNameOnly = 1;
-    PreventSessionBusAutolaunch();
-    KeepQtFromMakingARuntimeFolder();
     QApplication application(programNameOnly, argv);
     // The kernel's card ports join the menu once, before the window first shows.
     const PortRows rows = MenuPortRows(ParportDirectory().ports());

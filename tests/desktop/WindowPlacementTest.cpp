@@ -37,6 +37,28 @@ const FitCase FitCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, FitInsideTest, ::testing::ValuesIn(FitCases));
 
+// A scroll bar is 15 pixels here; the room is 400 x 300.
+TEST(ScrolledSizeTest, CutsToTheRoomWithTheScrollBarsTheCutSidesNeed)
+{
+    const struct {
+        const char* what;
+        QSize natural;
+        QSize expected;
+    } cases[] = {
+        {"fits: its own size", {300, 200}, {300, 200}},
+        {"fits exactly", {400, 300}, {400, 300}},
+        {"too wide: a bar along the bottom, 15 higher", {500, 200}, {400, 215}},
+        {"too tall: a bar along the side, 15 wider", {300, 400}, {315, 300}},
+        {"too wide, and the bottom bar makes it too tall", {500, 290}, {400, 300}},
+        {"too tall, and the side bar makes it too wide", {390, 400}, {400, 300}},
+        {"both too large", {900, 900}, {400, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScrolledSize(c.natural, {400, 300}, 15), c.expected);
+    }
+}
+
 struct CompanionCase {
     const char* what;
     QRect area;

@@ -132,7 +132,7 @@ TEST(PortReportTest, AMachineWithoutAnyParallelPortSaysSoAndEndsWithStatusOne)
         "The kernel lists no parallel port: " + (tree.procRoot() / "sys/dev/parport").string() +
         " is missing, so no parallel port driver is loaded (sudo modprobe parport_pc ppdev).\n"
         "Lasting: to load the drivers at every boot: printf 'parport_pc\\nppdev\\n' | sudo tee "
-        "/etc/modules-load.d/parport.conf.\n"
+        "/etc/modules-load.d/parport.conf\n"
         "Where to look: is the port enabled in the BIOS/UEFI setup? dmesg | grep -i parport shows what the "
         "kernel found at boot; lspci | grep -i parallel shows a parallel port card on the PCI or PCIe bus.\n"
         "\n"

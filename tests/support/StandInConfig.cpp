@@ -37,7 +37,9 @@ void ExpectWords(const Words& words, std::size_t count, const char* form)
 
 int SetupNumber(const std::string& word)
 {
-    const bool digits = !word.empty() && word.size() <= 2 && std::all_of(word.begin(), word.end(), ::isdigit);
+    // '0' to '9' alone, compared as characters, whatever bytes the file holds.
+    const bool digits = !word.empty() && word.size() <= 2 &&
+                        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int number = digits ? std::stoi(word) : 0;
     if (number < 1 || number > MaxBenchSetup)
         throw std::invalid_argument("a setup is numbered 1 to " + std::to_string(MaxBenchSetup) + ", not \"" + word + "\"");
