@@ -5,10 +5,10 @@
 #include "hardware/PortRegisters.h"
 #include "system/CardPorts.h"
 #include "system/DirectIoPort.h"
+#include "system/GroupName.h"
 #include "system/LastingSetup.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,19 +16,8 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 namespace {
-std::string GroupName(gid_t gid)
-{
-    std::vector<char> buffer(4096);
-    group entry{};
-    group* found = nullptr;
-    if (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return found->gr_name;
-    return std::to_string(gid);
-}
-
 // "rw-rw----" for the permission bits of the mode.
 std::string ModeText(mode_t mode)
 {

@@ -50,7 +50,7 @@ enum class StepList { None, Empty, Lines };
 
 ShownBox Report(const char* message)
 {
-    return {"Velmora", QString::fromUtf8(message)};
+    return {"Velmora", QString::fromUtf8(message), {}};
 }
 
 ShownBox IndexFault(int index)
@@ -59,7 +59,8 @@ ShownBox IndexFault(int index)
 }
 
 const ShownBox MissingFileBox{
-    "Fehler", "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please."};
+    "Fehler", "The file text.txt does not exists!\rI can not display messages for you.\rSorry. Close the programm please.",
+    {}};
 const ShownBox CannotOpenBox = Report("Datei text.txt kann nicht geöffnet werden.");
 
 // Marker, title and a description line of step 1, marker and title of step 2, marker
@@ -264,7 +265,7 @@ public:
     void setStepTitle(const QString& caption) override { shown.title = caption; }
     void clearDescription() override { shown.description.clear(); }
     void appendDescription(const QString& line) override { shown.description.append(line); }
-    void showMissingFileBox(const QString& text) override { shown.boxes.push_back({"missing file", text}); }
+    void showMissingFileBox(const QString& text) override { shown.boxes.push_back({"missing file", text, {}}); }
 
     WindowState shown;
 };

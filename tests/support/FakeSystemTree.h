@@ -14,9 +14,9 @@
 // ppdev node: the tests' ports need no device nodes (which only root could make).
 NodeKind PlainFileAsPpdev(const std::filesystem::path& node);
 
-// A temporary folder that stands in for /proc, /dev and /sys, removed with the object.
-// Everything in it can be walked and read by any user, so that an unprivileged child
-// process meets only the refusals a test sets up.
+// A temporary folder that stands in for /proc, /dev, /sys and /etc, removed with the
+// object. Everything in it can be walked and read by any user, so that an unprivileged
+// child process meets only the refusals a test sets up.
 class FakeSystemTree {
 public:
     FakeSystemTree();
@@ -27,6 +27,7 @@ public:
     std::filesystem::path procRoot() const { return root / "proc"; }
     std::filesystem::path devRoot() const { return root / "dev"; }
     std::filesystem::path sysRoot() const { return root / "sys"; }
+    std::filesystem::path etcRoot() const { return root / "etc"; }
 
     // /proc/sys/dev/parport/parportN with its base-addr and devices/active texts.
     void addKernelPort(int number, const std::string& baseAddr, const std::string& active = "none\n") const;

@@ -202,7 +202,7 @@ TEST(ParportDirectoryTest, ADamagedFileIsReadAsUnreadableWithoutWaitingOrGrowing
         {"devices/active a link to /dev/zero", "devices/active", LinkToZero, 0x378, State::Unknown},
         {"devices/active a holder's name of 1 MiB", "devices/active", Huge("lp0"), 0x378, State::Unknown},
         {"devices/active of the longest length read", "devices/active",
-         Holding(std::string(ShortFileLimit - 1, 'a') + "\n"), 0x378, State::Held},
+         Holding(std::string(ShortFileLimit - 1, 'a') + '\n'), 0x378, State::Held},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -65,9 +65,11 @@ protected:
 TEST_F(PortRefusedTest, RefusalAtStartIsReportedAndTheStartGoesOn)
 {
     // Reported at once; then the step file is looked at as on a port that works.
-    const ShownBox refusal{"Velmora", "Privilegierte Anweisung."};
-    const ShownBox missingFile{"Fehler", "The file text.txt does not exists!\rI can not display messages for you.\r"
-                                         "Sorry. Close the programm please."};
+    const ShownBox refusal{"Velmora", "Privilegierte Anweisung.", {}};
+    const ShownBox missingFile{"Fehler",
+                               "The file text.txt does not exists!\rI can not display messages for you.\r"
+                               "Sorry. Close the programm please.",
+                               {}};
     for (const bool withStepFile : {true, false}) {
         SCOPED_TRACE(withStepFile);
         ResetProgramState();
