@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QSettings>
 
+#include <optional>
+
 namespace {
 // The program writes no files, and Qt's dialogs would: they keep their state (a file
 // dialog's folder history, a colour dialog's colours) in the user's QtProject.conf,
@@ -41,8 +43,15 @@ int RunApplication(QApplication& application, const PortRows& rows, const Beside
 {
     PresentApplication();
     TMain Main(rows);
-    TAboutBox AboutBox(&Main);
-    Main.setAboutBox(AboutBox);
+    // The about box is made when About is first chosen, and lives on hidden until the
+    // end: nothing of it shows before, and laying out its labels in their fonts took
+    // milliseconds of the start.
+    std::optional<TAboutBox> AboutBox;
+    Main.setAboutBox([&]() -> TAboutBox& {
+        if (!AboutBox)
+            AboutBox.emplace(&Main);
+        return *AboutBox;
+    });
     // Placed before the windows beside it, which go by where it is.
     Main.placeOnScreen();
     if (beside)
