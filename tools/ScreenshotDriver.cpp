@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
     PresentApplication();
     TMain Main(rows);
     TAboutBox AboutBox(&Main);
-    Main.setAboutBox([&AboutBox]() -> TAboutBox& { return AboutBox; });
+    Main.setAboutBox(AboutBox);
     Main.show();
     ReportReady(Main);
 

@@ -10,8 +10,6 @@
 #include <QIcon>
 #include <QSettings>
 
-#include <optional>
-
 namespace {
 // The program writes no files, and Qt's dialogs would: they keep their state (a file
 // dialog's folder history, a colour dialog's colours) in the user's QtProject.conf,
@@ -43,15 +41,8 @@ int RunApplication(QApplication& application, const PortRows& rows, const Beside
 {
     PresentApplication();
     TMain Main(rows);
-    // The about box is made when About is first chosen, and lives on hidden until the
-    // end: nothing of it shows before, and laying out its labels in their fonts took
-    // milliseconds of the start.
-    std::optional<TAboutBox> AboutBox;
-    Main.setAboutBox([&]() -> TAboutBox& {
-        if (!AboutBox)
-            AboutBox.emplace(&Main);
-        return *AboutBox;
-    });
+    TAboutBox AboutBox(&Main);
+    Main.setAboutBox(AboutBox);
     // Placed before the windows beside it, which go by where it is.
     Main.placeOnScreen();
     if (beside)

@@ -19,8 +19,7 @@ using BesideMainWindow = std::function<void(TMain& main)>;
 void PresentApplication();
 
 // Runs the program on the bus installed for PortOut and PortIn: the presentation
-// above, the main window with the rows of its port menu, any windows beside it, the
-// main window's show starting the sequence, and the event loop until the main window
-// has closed; the about box, made when About is first chosen, stays until then.
-// Returns the loop's exit code.
+// above, the main window with the rows of its port menu and then the hidden about box,
+// any windows beside them, the main window's show starting the sequence, and the event
+// loop until the main window has closed. Returns the loop's exit code.
 int RunApplication(QApplication& application, const PortRows& rows = PortTable(), const BesideMainWindow& beside = {});

@@ -244,15 +244,15 @@ void TMain::SelectPort(int row)
     RestartSequence(*this);
 }
 
-void TMain::setAboutBox(AboutBoxSource source)
+void TMain::setAboutBox(TAboutBox& box)
 {
-    AboutBox = std::move(source);
+    AboutBox = &box;
 }
 
 void TMain::About1Click()
 {
     if (AboutBox)
-        AboutBox().exec();
+        AboutBox->exec();
 }
 
 void TMain::BitBtn1Click()

@@ -7,8 +7,8 @@
 #include "ui/BitBtn.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
-#include <functional>
 #include <vector>
 
 class Announcer;
@@ -63,10 +63,8 @@ public:
     void reportFault(const Fault& fault) override;
     void stepPortWorkBegins(std::int32_t step) override;
 
-    // Where the About item gets the about box it shows, each time it is chosen (the
-    // source may make the box the first time); the window does not own it.
-    using AboutBoxSource = std::function<TAboutBox&()>;
-    void setAboutBox(AboutBoxSource source);
+    // The about box that the About item shows; the window does not own it.
+    void setAboutBox(TAboutBox& box);
 
     // Puts the frame at its designed place, (316, 115), where it fits the screen's
     // available area, else moved by the least that makes it fit.
@@ -104,7 +102,7 @@ private:
     // The rows of the port menu and their items, in menu order.
     PortRows portRows;
     std::vector<QAction*> portItems;
-    AboutBoxSource AboutBox;
+    QPointer<TAboutBox> AboutBox;
     bool shownOnce = false;
     bool placed = false;
     int descriptionLines = 0;

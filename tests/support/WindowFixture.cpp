@@ -40,7 +40,7 @@ TMain& WindowFixture::show(const PortRows& rows, const std::function<void(TMain&
     aboutBox.reset(); // the box belongs to the window it was made for
     window = std::make_unique<TMain>(rows);
     aboutBox = std::make_unique<TAboutBox>(window.get());
-    window->setAboutBox([this]() -> TAboutBox& { return *aboutBox; });
+    window->setAboutBox(*aboutBox);
     if (beforeShow)
         beforeShow(*window);
     window->show();

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,58 +66,5 @@ TEST(ApplicationStartTest, RunsUnderTheTitleVelmoraUntilTheMainWindowCloses)
     EXPECT_EQ(QCoreApplication::applicationName(), "Velmora");
     // The refused port under the title, then the start goes on to the missing step file.
     EXPECT_EQ(captions, (QStringList{"Velmora", "Fehler"}));
-}
-
-TMain* ShownMainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<TMain*>(widget);
-        if (main && main->windowHandle() && main->windowHandle()->isVisible())
-            return main;
-    }
-    return nullptr;
-}
-
-bool AnAboutBoxExists()
-{
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) { return qobject_cast<TAboutBox*>(widget); });
-}
-
-// Nothing of the about box shows before About is chosen: it is made then, and the
-// same box comes up each time.
-TEST(ApplicationStartTest, AboutBringsUpOneAboutBoxMadeWhenFirstChosen)
-{
-    TempWorkDir workDir;
-    const ScopedPortBus noBus(nullptr);
-    const ScopedErrorBoxHandler quiet([](const QString&, const QString&, const QString&) {});
-    bool madeBeforeAbout = true;
-    QList<TAboutBox*> shownBoxes; // the modal box each About brought up, while it lives
-    int ticks = 0;
-    QTimer chooser;
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (++ticks > 250)
-            QCoreApplication::exit(99);
-        TMain* main = ShownMainWindow();
-        if (!main)
-            return;
-        chooser.stop();
-        madeBeforeAbout = AnAboutBoxExists();
-        for (int time = 0; time < 2; ++time) {
-            QTimer::singleShot(0, [&shownBoxes] {
-                shownBoxes << qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
-                if (shownBoxes.back())
-                    shownBoxes.back()->close();
-            });
-            main->About1->trigger();
-        }
-        EXPECT_EQ(shownBoxes.size(), 2);
-        EXPECT_NE(shownBoxes.value(0), nullptr) << "About brought up no about box";
-        EXPECT_EQ(shownBoxes.value(1), shownBoxes.value(0)) << "the second About brought up another box";
-        main->close();
-    });
-    chooser.start(20);
-    EXPECT_EQ(RunApplication(*qApp), 0);
-    EXPECT_FALSE(madeBeforeAbout);
 }
 } // namespace
