@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -38,77 +39,97 @@ struct FreeReply {
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, FreeReply>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+// The atoms of the names, asked for all at once: one round trip to the server.
+template <std::size_t Count>
+std::array<xcb_atom_t, Count> Atoms(xcb_connection_t* connection, const std::array<const char*, Count>& names)
 {
-    const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::array<xcb_intern_atom_cookie_t, Count> asked{};
+    for (std::size_t index = 0; index < Count; ++index)
+        asked[index] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[index])), names[index]);
+    std::array<xcb_atom_t, Count> atoms{};
+    for (std::size_t index = 0; index < Count; ++index) {
+        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, asked[index], nullptr));
+        atoms[index] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atoms;
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type, std::uint32_t length)
 {
-    const Owned<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+    return xcb_get_property(connection, 0, window, property, type, 0, length);
 }
 
-std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+Owned<xcb_get_property_reply_t> PropertyReply(xcb_connection_t* connection, xcb_get_property_cookie_t asked)
 {
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(connection, asked, nullptr));
+}
+
+xcb_get_property_cookie_t AskExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+{
+    return AskProperty(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+}
+
+std::optional<QMargins> ExtentsIn(const xcb_get_property_reply_t* reply)
+{
     if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) != 4 * sizeof(std::uint32_t))
+        xcb_get_property_value_length(reply) != 4 * sizeof(std::uint32_t))
         return std::nullopt;
     // The property holds left, right, top, bottom.
-    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
     return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
                     static_cast<int>(sides[3]));
 }
 
-bool ManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature)
+std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
-        nullptr));
-    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+    return ExtentsIn(PropertyReply(connection, AskExtents(connection, window, extents)).get());
+}
+
+// Whether the root window's _NET_SUPPORTED lists the feature.
+bool Lists(const xcb_get_property_reply_t* supported, xcb_atom_t feature)
+{
+    if (!supported || supported->type != XCB_ATOM_ATOM || supported->format != 32)
         return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(xcb_atom_t));
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+    const int count = xcb_get_property_value_length(supported) / static_cast<int>(sizeof(xcb_atom_t));
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
 // What the window manager decides a window's frame by: its kind, size limits,
 // decorations, state, name and class (for per-program rules).
-constexpr const char* DecorationProperties[] = {
+constexpr std::array<const char*, 10> DecorationProperties{
     "WM_NORMAL_HINTS", "WM_HINTS", "WM_CLASS", "WM_NAME", "_NET_WM_NAME", "WM_WINDOW_ROLE",
     "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_MOTIF_WM_HINTS",
 };
 
-void CopyProperty(xcb_connection_t* connection, xcb_window_t from, xcb_window_t to, xcb_atom_t property)
+// Copies the window's decoration properties to the other window: all read in one
+// round trip.
+void CopyDecorationProperties(xcb_connection_t* connection, xcb_window_t from, xcb_window_t to)
 {
-    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, from, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
-    if (!reply || reply->type == XCB_ATOM_NONE)
-        return;
-    const int bytes = xcb_get_property_value_length(reply.get());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, property, reply->type, reply->format,
-                        static_cast<std::uint32_t>(bytes / (reply->format / 8)), xcb_get_property_value(reply.get()));
+    const auto properties = Atoms(connection, DecorationProperties);
+    std::array<xcb_get_property_cookie_t, properties.size()> asked{};
+    for (std::size_t index = 0; index < properties.size(); ++index)
+        asked[index] = AskProperty(connection, from, properties[index], XCB_GET_PROPERTY_TYPE_ANY, 1 << 16);
+    for (std::size_t index = 0; index < properties.size(); ++index) {
+        const Owned<xcb_get_property_reply_t> reply = PropertyReply(connection, asked[index]);
+        if (!reply || reply->type == XCB_ATOM_NONE)
+            continue;
+        const int bytes = xcb_get_property_value_length(reply.get());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, properties[index], reply->type, reply->format,
+                            static_cast<std::uint32_t>(bytes / (reply->format / 8)), xcb_get_property_value(reply.get()));
+    }
 }
 
-// An unmapped stand-in for the window, with what the window manager decides the frame
-// by: asked about it, the manager may move or configure it (openbox does), which the
-// window itself is spared.
-xcb_window_t MakeStandIn(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window)
+// An unmapped stand-in for the window, of its size, with what the window manager
+// decides the frame by: asked about it, the manager may move or configure it (openbox
+// does), which the window itself is spared.
+xcb_window_t MakeStandIn(xcb_connection_t* connection, const xcb_get_geometry_reply_t& geometry, xcb_window_t window)
 {
-    const Owned<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     const xcb_window_t standIn = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, geometry ? geometry->width : 1,
-                      geometry ? geometry->height : 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0,
-                      nullptr);
-    for (const char* name : DecorationProperties)
-        CopyProperty(connection, window, standIn, Atom(connection, name));
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, standIn, geometry.root, 0, 0, geometry.width, geometry.height,
+                      0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    CopyDecorationProperties(connection, window, standIn);
     return standIn;
 }
 
@@ -123,6 +144,22 @@ void AskForExtents(xcb_connection_t* connection, xcb_window_t root, xcb_window_t
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
+
+// Asks the manager for the frame a stand-in of the window would get, and waits a
+// moment for its answer.
+std::optional<QMargins> AwaitManagersAnswer(xcb_connection_t* connection, const xcb_get_geometry_reply_t& geometry,
+                                            xcb_window_t window, xcb_atom_t extents, xcb_atom_t request)
+{
+    const xcb_window_t standIn = MakeStandIn(connection, geometry, window);
+    AskForExtents(connection, geometry.root, standIn, request);
+    std::optional<QMargins> answer;
+    const auto deadline = std::chrono::steady_clock::now() + AnswerTime;
+    while (!(answer = ReadExtents(connection, standIn, extents)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(PollInterval);
+    xcb_destroy_window(connection, standIn);
+    xcb_flush(connection);
+    return answer;
+}
 } // namespace
 
 std::optional<QMargins> X11FrameExtents(QWindow& window)
@@ -131,20 +168,22 @@ std::optional<QMargins> X11FrameExtents(QWindow& window)
     if (!connection)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (const auto known = ReadExtents(connection, id, extents))
-        return known;
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerOffers(connection, root, request))
+    // The requests go out together, so that the answers take two round trips: the
+    // names and the window's root and size, then the window's extents and what the
+    // manager offers.
+    const xcb_get_geometry_cookie_t askedGeometry = xcb_get_geometry(connection, id);
+    const auto [extents, request, supported] =
+        Atoms(connection, std::array{"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED"});
+    const Owned<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, askedGeometry, nullptr));
+    if (!geometry)
         return std::nullopt;
-    const xcb_window_t standIn = MakeStandIn(connection, root, id);
-    AskForExtents(connection, root, standIn, request);
-    std::optional<QMargins> answer;
-    const auto deadline = std::chrono::steady_clock::now() + AnswerTime;
-    while (!(answer = ReadExtents(connection, standIn, extents)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(PollInterval);
-    xcb_destroy_window(connection, standIn);
-    xcb_flush(connection);
-    return answer;
+    const xcb_get_property_cookie_t askedExtents = AskExtents(connection, id, extents);
+    const xcb_get_property_cookie_t askedSupported = AskProperty(connection, geometry->root, supported, XCB_ATOM_ATOM, 4096);
+    const Owned<xcb_get_property_reply_t> known = PropertyReply(connection, askedExtents);
+    const Owned<xcb_get_property_reply_t> offered = PropertyReply(connection, askedSupported);
+    if (const auto margins = ExtentsIn(known.get()))
+        return margins;
+    if (!Lists(offered.get(), request))
+        return std::nullopt;
+    return AwaitManagersAnswer(connection, *geometry, id, extents, request);
 }

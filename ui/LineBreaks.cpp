@@ -6,26 +6,44 @@
 #include <QStringList>
 
 namespace {
-// One line of the text, its words put on lines as long as the width allows. Each
-// line is measured whole, as it is drawn (kerning and rounding included); a line is
-// at most about the width, so the time grows with the text's length alone.
+QString Joined(const QStringList& words, qsizetype first, qsizetype last)
+{
+    return words.mid(first, last - first + 1).join(QLatin1Char(' '));
+}
+
+// The last of the words that still go on a line beginning with words[first] (that
+// word itself however wide it is). Each line is measured whole, as it is drawn
+// (kerning and rounding included). A line of more words is never narrower than one
+// of fewer (each adds a blank and a word), so the longest that fits is found by
+// trying all the words and then halving: a few measures of a line, where adding word
+// after word took one a word.
+qsizetype LastWordThatFits(const QStringList& words, qsizetype first, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&](qsizetype last) { return metrics.horizontalAdvance(Joined(words, first, last)) <= width; };
+    qsizetype fitting = first;
+    qsizetype tooWide = words.size() - 1;
+    if (tooWide == fitting || fits(tooWide))
+        return tooWide;
+    while (tooWide - fitting > 1) {
+        const qsizetype middle = fitting + (tooWide - fitting) / 2;
+        if (fits(middle))
+            fitting = middle;
+        else
+            tooWide = middle;
+    }
+    return fitting;
+}
+
+// One line of the text, its words put on lines as long as the width allows.
 QString WrappedLine(const QString& line, const QFontMetrics& metrics, int width)
 {
+    const QStringList words = line.split(QLatin1Char(' '));
     QStringList lines;
-    QString current;
-    bool begun = false;
-    for (const QString& word : line.split(QLatin1Char(' '))) {
-        const QString longer = current + QLatin1Char(' ') + word;
-        if (begun && metrics.horizontalAdvance(longer) <= width) {
-            current = longer;
-            continue;
-        }
-        if (begun)
-            lines.append(current);
-        current = word;
-        begun = true;
+    for (qsizetype first = 0; first < words.size();) {
+        const qsizetype last = LastWordThatFits(words, first, metrics, width);
+        lines.append(Joined(words, first, last));
+        first = last + 1;
     }
-    lines.append(current);
     return lines.join(QLatin1Char('\n'));
 }
 } // namespace

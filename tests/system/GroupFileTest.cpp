@@ -8,7 +8,7 @@
 #include <string>
 
 namespace {
-TEST(GroupFile, NamesTheFirstGroupWithTheIdOrGivesTheNumber)
+TEST(GroupFileTest, NamesTheFirstGroupWithTheIdOrGivesTheNumber)
 {
     const struct {
         const char* what;

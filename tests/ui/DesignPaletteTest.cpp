@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, DesignPaletteTest, ::testing::ValuesIn(Deskto
 
 // On the offscreen platform, where no desktop gives a palette, Qt's is its own default:
 // the same colours, to the 8 bits a channel that the screen shows.
-TEST(QtLightPalette, IsQtsOwnDefault)
+TEST(QtLightPaletteTest, IsQtsOwnDefault)
 {
     const QPalette qt = QApplication::palette();
     const QPalette light = QtLightPalette();

@@ -19,7 +19,7 @@ QStringList Words(const QString& text)
 // in order, the text's own line breaks stay, each line fits the width unless it is a
 // single word, and each line is as long as the width allows (its next line's first
 // word would not have fitted on it).
-TEST(WrappedAtBlanks, BreaksAtBlanksAloneAndFillsEachLine)
+TEST(LineBreaksTest, BreaksAtBlanksAloneAndFillsEachLine)
 {
     const QFontMetrics metrics(QApplication::font());
     const QString texts[] = {

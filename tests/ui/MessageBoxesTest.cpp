@@ -97,7 +97,7 @@ TEST(MessageBoxesTest, ErrorBoxShowsMarkupAsTextInItsMessageAndItsDetails)
 // hyphens: the box shows every word whole, in lines broken at blanks that its label
 // does not wrap again and that fit it, and it stays on the screen. The last is longer
 // than a line of the box in any font (more than 1000 px at 5 px a character).
-TEST(MessageBoxes, ErrorBoxBreaksItsLinesAtBlanksAlone)
+TEST(MessageBoxesTest, ErrorBoxBreaksItsLinesAtBlanksAlone)
 {
     const QString reasons[] = {
         QStringLiteral("LPT1 @378: the kernel knows no port at 378, and direct port I/O does not exist on this "
