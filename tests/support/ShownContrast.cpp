@@ -2,25 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ShownContrast.h"
 
-#include "desktop/Contrast.h"
+#include "tests/support/ShownText.h"
 
 #include <QApplication>
-#include <QHash>
-
-#include <algorithm>
 
 namespace {
-QRgb CommonestColour(const QImage& picture)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y) & RGB_MASK];
-    return std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
 // A palette of the nine colours that desktops set.
 QPalette Palette(QRgb windowText, QRgb button, QRgb light, QRgb dark, QRgb mid, QRgb text, QRgb base, QRgb window)
 {
@@ -31,13 +17,7 @@ QPalette Palette(QRgb windowText, QRgb button, QRgb light, QRgb dark, QRgb mid, 
 
 double ShownContrast(const QImage& picture)
 {
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    const QColor background(CommonestColour(pixels));
-    double most = 1.0;
-    for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x)
-            most = std::max(most, ContrastRatio(background, QColor(pixels.pixel(x, y))));
-    return most;
+    return ShownTextIn(picture).contrast;
 }
 
 QImage ShownInWindow(QWidget& element)

@@ -9,9 +9,7 @@
 #include <ostream>
 #include <vector>
 
-// The contrast of text as it shows in a picture of it: the background, the colour that
-// most of its pixels have, against the pixel that stands out from it the most (where
-// the text's ink lies whole, not blended into the background at a glyph's edge).
+// The contrast of text as it shows in a picture of it (ShownText.h).
 double ShownContrast(const QImage& picture);
 
 // The element as it shows in a picture of its whole window, taken as the window is

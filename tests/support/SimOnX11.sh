@@ -104,10 +104,11 @@ start_sim() {
 
 sim_ended() { ! runs "$sim"; }
 
-# stop_all: ends velmora-sim, openbox and Xvfb where they still run.
+# stop_all: ends velmora-sim, openbox and Xvfb where they still run, and the session
+# bus of DarkDesktop.sh where it started one.
 stop_all() {
   local process
-  for process in ${sim:-} ${window_manager:-} ${x_server:-}; do
+  for process in ${sim:-} ${window_manager:-} ${x_server:-} ${session_bus:-}; do
     kill "$process" 2>/dev/null || true
     wait "$process" 2>/dev/null || true
   done
