@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velmora project
 // SPDX-License-Identifier: GPL-3.0-or-later
-// velmora and velmora-sim on an X display without a session bus, as on a kiosk, under
-// ssh -X or on a bare Xvfb: no DBUS_SESSION_BUS_ADDRESS, no XDG_RUNTIME_DIR and a
-// fresh HOME. Watched by strace, neither starts a bus of its own (libdbus would
-// autolaunch dbus-launch and a dbus-daemon that outlive the program, and a file under
-// ~/.dbus), nor writes anything anywhere (no runtime folder in the temporary folder
-// either), the simulator's save dialog opened and cancelled included (Qt keeps a file
-// dialog's history in ~/.config/QtProject.conf); a save writes the trace asked for and
-// nothing else; started with standard error closed, each shows its windows; and
-// nothing of theirs runs on after them. Each case on an X server of its own.
+// velmora, velmora-sim and velmora-pins on an X display without a session bus, as on
+// a kiosk, under ssh -X or on a bare Xvfb: no DBUS_SESSION_BUS_ADDRESS, no
+// XDG_RUNTIME_DIR and a fresh HOME. Watched by strace, none starts a bus of its own
+// (libdbus would autolaunch dbus-launch and a dbus-daemon that outlive the program,
+// and a file under ~/.dbus), nor writes anything anywhere (no runtime folder in the
+// temporary folder either), the simulator's save dialog opened and cancelled included
+// (Qt keeps a file dialog's history in ~/.config/QtProject.conf); a save writes the
+// trace asked for and nothing else; started with standard error closed, each shows its
+// windows; and nothing of theirs runs on after them. Each case on an X server of its own.
 // Exits 77 (skipped) where a tool that the check needs is missing: Xvfb, xdotool,
 // strace, and dbus-launch with the machine's id (which the dbus-daemon package makes),
 // without which libdbus could not autolaunch a bus and the check could not fail.
@@ -156,6 +156,26 @@ protected:
         return traced->waitForProgramEnd(EndBound);
     }
 
+    // Without a port, velmora-pins shows its window and the refusal box (of the same
+    // title) over it: Return closes the box, whose button has the focus, then Quit
+    // (Ctrl+Q) ends it; whether it ended.
+    bool quitPinsPastItsRefusal()
+    {
+        const QString title = QStringLiteral("^Velmora pins$");
+        QStringList shown;
+        if (!WaitUntil([&] { return (shown = FindWindows(title, true)).size() == 2; }, WindowBound)) {
+            ADD_FAILURE() << "the window and the refusal box did not come up: " << Lines(shown);
+            return false;
+        }
+        Xdotool({"windowfocus", "--sync", shown.last(), "key", "Return"});
+        if (!WaitUntil([&] { return (shown = FindWindows(title, true)).size() == 1; }, WindowBound)) {
+            ADD_FAILURE() << "the refusal box stayed";
+            return false;
+        }
+        Xdotool({"windowfocus", "--sync", shown.first(), "key", "ctrl+q"});
+        return traced->waitForProgramEnd(EndBound);
+    }
+
     // Starts velmora-sim and opens its save dialog from the menu of the programmer's
     // window: the menu Trace, the first of its menu bar, and its first entry, "Save as
     // VCD...". Returns the save dialog.
@@ -272,6 +292,14 @@ TEST_F(BareDisplayTest, TheSimulatorWithStandardErrorClosedShowsItsWindows)
     waitForWindow(QStringLiteral("^Simulated programmer$"));
     Xdotool({"windowfocus", "--sync", simulatorMain, "key", "space"});
     ASSERT_TRUE(traced->waitForProgramEnd(EndBound)) << "velmora-sim did not end on Quit";
+    EXPECT_TRUE(openedNullAsStandardError());
+    expectNoBusAndNothingWritten();
+}
+
+TEST_F(BareDisplayTest, VelmoraPinsWithStandardErrorClosedShowsItsWindow)
+{
+    startWithStandardErrorClosed(VELMORA_PINS_PATH);
+    ASSERT_TRUE(quitPinsPastItsRefusal()) << "velmora-pins did not end on Quit";
     EXPECT_TRUE(openedNullAsStandardError());
     expectNoBusAndNothingWritten();
 }
