@@ -14,7 +14,7 @@
 
 namespace {
 using namespace std::chrono_literals;
-using Kind = OutputPattern::Kind;
+using PatternKind = OutputPattern::Kind;
 
 class OutputPatternTest : public SimulatedPortTest {
 protected:
@@ -41,19 +41,19 @@ TEST_F(OutputPatternTest, EachPatternPutsItsStepsOnTheConnector)
 {
     const struct {
         const char* what;
-        Kind kind;
+        PatternKind kind;
         int pin;
         std::vector<std::string> steps;
     } cases[] = {
-        {"all low", Kind::AllLow, 2, {"-", "-"}},
-        {"all high", Kind::AllHigh, 2, {"1 2 3 4 5 6 7 8 9 14 16 17", "1 2 3 4 5 6 7 8 9 14 16 17"}},
+        {"all low", PatternKind::AllLow, 2, {"-", "-"}},
+        {"all high", PatternKind::AllHigh, 2, {"1 2 3 4 5 6 7 8 9 14 16 17", "1 2 3 4 5 6 7 8 9 14 16 17"}},
         // Data 55 then AA; the control lines stay as the reset left them (INIT high).
-        {"55/AA", Kind::Alternating, 2, {"2 4 6 8 16", "3 5 7 9 16", "2 4 6 8 16"}},
-        {"walking one", Kind::WalkingOne, 2,
+        {"55/AA", PatternKind::Alternating, 2, {"2 4 6 8 16", "3 5 7 9 16", "2 4 6 8 16"}},
+        {"walking one", PatternKind::WalkingOne, 2,
          {"2 16", "3 16", "4 16", "5 16", "6 16", "7 16", "8 16", "9 16", "2 16"}},
-        {"AUTOFEED blinking", Kind::Blinking, 14, {"14 16", "16", "14 16"}},
-        {"D7 blinking", Kind::Blinking, 9, {"9 16", "16", "9 16"}},
-        {"INIT blinking", Kind::Blinking, 16, {"-", "16", "-"}},
+        {"AUTOFEED blinking", PatternKind::Blinking, 14, {"14 16", "16", "14 16"}},
+        {"D7 blinking", PatternKind::Blinking, 9, {"9 16", "16", "9 16"}},
+        {"INIT blinking", PatternKind::Blinking, 16, {"-", "16", "-"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,14 +66,14 @@ TEST_F(OutputPatternTest, EachPatternPutsItsStepsOnTheConnector)
 TEST_F(OutputPatternTest, AMovingPatternStepsTwiceInACycleOfItsRate)
 {
     const struct {
-        Kind kind;
+        PatternKind kind;
         double hertz;
         bool moves;
         std::chrono::nanoseconds interval;
     } cases[] = {
-        {Kind::Blinking, 0.5, true, 1s},         {Kind::Blinking, 10.0, true, 50ms},
-        {Kind::Alternating, 1.0, true, 500ms},   {Kind::WalkingOne, 4.0, true, 125ms},
-        {Kind::AllLow, 1.0, false, 500ms},       {Kind::AllHigh, 1.0, false, 500ms},
+        {PatternKind::Blinking, 0.5, true, 1s},         {PatternKind::Blinking, 10.0, true, 50ms},
+        {PatternKind::Alternating, 1.0, true, 500ms},   {PatternKind::WalkingOne, 4.0, true, 125ms},
+        {PatternKind::AllLow, 1.0, false, 500ms},       {PatternKind::AllHigh, 1.0, false, 500ms},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hertz);
@@ -86,10 +86,10 @@ TEST_F(OutputPatternTest, AMovingPatternStepsTwiceInACycleOfItsRate)
 TEST_F(OutputPatternTest, RefusesARateOutsideItsRangeAndABlinkingPinThatIsNoOutput)
 {
     for (const double hertz : {0.49, 10.01, 0.0, -1.0, std::nan("")})
-        EXPECT_THROW(OutputPattern(Kind::Blinking, hertz, 2), std::invalid_argument) << hertz;
+        EXPECT_THROW(OutputPattern(PatternKind::Blinking, hertz, 2), std::invalid_argument) << hertz;
     for (const int pin : {10, 15, 18, 25})
-        EXPECT_THROW(OutputPattern(Kind::Blinking, 1.0, pin), std::invalid_argument) << pin;
-    EXPECT_THROW(OutputPattern(Kind::Blinking, 1.0, 26), std::out_of_range);
+        EXPECT_THROW(OutputPattern(PatternKind::Blinking, 1.0, pin), std::invalid_argument) << pin;
+    EXPECT_THROW(OutputPattern(PatternKind::Blinking, 1.0, 26), std::out_of_range);
     EXPECT_TRUE(recording.accesses().empty());
 }
 } // namespace

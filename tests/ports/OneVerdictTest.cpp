@@ -110,8 +110,6 @@ Outcome BothVerdicts(const VerdictCase& c)
             "velmora-ports: " + verdict + "\nvelmora: " + verdict};
 }
 
-const char* const Lpt1Base = "888\t1912\n";
-
 void Lpt1WithNode(const FakeSystemTree& tree, const std::function<void(const fs::path&)>& makeNode)
 {
     tree.addKernelPort(0, Lpt1Base);

@@ -19,7 +19,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* Lpt1Base = "888\t1912\n";
 constexpr const char* WithRawIo = "Name:\tvelmora-ports\nCapEff:\t000001ffffffffff\n";
 constexpr const char* WithoutRawIo = "Name:\tvelmora-ports\nCapEff:\t0000000000000000\n";
 // How velmora-ports says to load the drivers at every boot, as a problem's last line.

@@ -8,7 +8,9 @@
 # velmora-sim from its desktop entry on a virtual X server: its main window must come
 # up at step 1, looking exactly as the build's own velmora-sim started in data/ does
 # there, and Quit must end it.
-# The package is removed again afterwards unless it was installed before.
+# The package is removed again afterwards unless it was installed before. lintian reads
+# the .deb alone, so it runs while the package is installed and tried; its report
+# follows theirs.
 # Usage: DebPackageTest.sh PACKAGE.deb BUILD_VELMORA_SIM DATA_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,14 +83,20 @@ clean_up() {
   fi
 }
 trap clean_up EXIT
+lint=(lintian --fail-on error,warning "$deb")
+"${lint[@]}" >"$work/lintian.log" 2>&1 &
+linting=$!
 "$as_root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends "$deb" >/dev/null
 
 failed=0
 check() { "$@" || { echo "failed: $*" >&2; failed=1; }; }
-check lintian --fail-on error,warning "$deb"
 check desktop-file-validate "$entries/$id.desktop" "$entries/$id-sim.desktop" "$entries/$id-pins.desktop"
 check grep -qx 'Exec=/usr/bin/velmora-pins' "$entries/$id-pins.desktop"
 check test "$(/usr/bin/velmora-pins --version)" = "velmora-pins $(dpkg-query -W -f='${Version}' velmora)"
 check appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$id.metainfo.xml"
 check xvfb-run -a -s "-screen 0 1280x800x24" "$0" --on-display "$work" "$data" "$build_sim"
+lint_status=0
+wait "$linting" || lint_status=$?
+cat "$work/lintian.log"
+[ "$lint_status" -eq 0 ] || { echo "failed: ${lint[*]}" >&2; failed=1; }
 exit "$failed"

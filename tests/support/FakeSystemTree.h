@@ -10,6 +10,10 @@
 #include <functional>
 #include <string>
 
+// The base-addr text of a port at 0x378 with its ECP registers at 0x778, as the kernel
+// writes it for LPT1.
+inline constexpr const char* Lpt1Base = "888\t1912\n";
+
 // What stands at a node as InspectNode says, but a regular file, which stands for a
 // ppdev node: the tests' ports need no device nodes (which only root could make).
 NodeKind PlainFileAsPpdev(const std::filesystem::path& node);

@@ -24,7 +24,6 @@
 
 namespace {
 constexpr const char* Refused = "Privilegierte Anweisung";
-constexpr const char* Lpt1Base = "888\t1912\n";
 
 // The tree, with ioperm refused: a test never drives a port of the machine.
 SystemSources Sources(const FakeSystemTree& tree)
