@@ -14,6 +14,9 @@
 #include <cstdlib>
 
 namespace {
+// For the window manager to frame the box, on a loaded machine and in a sanitizer build.
+constexpr int FrameBound = 30000; // ms
+
 class AboutBoxOnX11Test : public WindowFixture {
 protected:
     AboutBoxOnX11Test() { writeStepFile(FullPassStepFile()); }
@@ -24,7 +27,8 @@ protected:
     {
         aboutBox->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(aboutBox.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return aboutBox->frameGeometry() != aboutBox->geometry(); }))
+        EXPECT_TRUE(QTest::qWaitFor([this] { return aboutBox->frameGeometry() != aboutBox->geometry(); },
+                                    FrameBound))
             << "the box came up without a frame";
         const QRect frame = aboutBox->frameGeometry();
         aboutBox->hide();

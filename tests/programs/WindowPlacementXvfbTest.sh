@@ -118,7 +118,9 @@ on_screen() {
   elif QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$about_box_test" --gtest_brief=1 >"$work/about.log" 2>&1; then
     echo "the about box's first show sits where later shows do, centred"
   else
-    fail "the about box: $(cat "$work/about.log")"
+    local manager_state="openbox still runs"
+    kill -0 "$window_manager" 2>/dev/null || manager_state="openbox has ended"
+    fail "the about box ($manager_state; its log: $(cat "$work/openbox.log")): $(cat "$work/about.log")"
   fi
   ((failures == 0)) || { cat "$work/sim.log"; exit 1; }
 }
