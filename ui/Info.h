@@ -39,8 +39,6 @@ private:
 
     void buildElements();
     void previewKeys();
-    // Sizes the text labels to their captions, once.
+    // Sizes the text labels to their captions.
     void fitCaptions();
-
-    bool captionsFitted = false;
 };
