@@ -127,11 +127,14 @@ void TAboutBox::buildElements()
     OKButton->setFocusPolicy(Qt::StrongFocus);
 }
 
-// The labels take their captions' sizes as the box shows: measuring the texts in their
-// fonts was milliseconds of the program's start, before its first window, and nothing
-// of the box shows before then. A later show gives them the same sizes again.
+// The labels take their captions' sizes as the box first shows: measuring the texts in
+// their fonts was milliseconds of the program's start, before its first window, and
+// nothing of the box shows before then.
 void TAboutBox::fitCaptions()
 {
+    if (captionsFitted)
+        return;
+    captionsFitted = true;
     for (QLabel* label : {ProductName, Version, Copyright, Comments})
         FitToCaption(*label);
 }

@@ -39,6 +39,8 @@ private:
 
     void buildElements();
     void previewKeys();
-    // Sizes the text labels to their captions.
+    // Sizes the text labels to their captions, once.
     void fitCaptions();
+
+    bool captionsFitted = false;
 };
