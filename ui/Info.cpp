@@ -49,7 +49,8 @@ void SetBlackText(QWidget& widget)
     widget.setPalette(palette);
 }
 
-// A left-aligned plain-text label at its place, to be fitted to its caption.
+// A left-aligned plain-text label that sizes itself to its caption; a word-wrapping
+// one keeps its width and takes the height its lines need.
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place, bool bold,
                   bool wordWrap = false)
 {
@@ -60,18 +61,12 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& caption, con
     label->setFont(ElementFont(bold));
     SetBlackText(*label);
     label->setText(WithLfLineBreaks(caption));
-    label->setGeometry(place);
-    return label;
-}
-
-// Sizes the label to its caption; a word-wrapping one keeps its width and takes the
-// height its lines need.
-void FitToCaption(QLabel& label)
-{
-    if (label.wordWrap())
-        label.resize(label.width(), label.heightForWidth(label.width()));
+    label->move(place.topLeft());
+    if (wordWrap)
+        label->resize(place.width(), label->heightForWidth(place.width()));
     else
-        label.adjustSize();
+        label->adjustSize();
+    return label;
 }
 
 bool IsEnterKey(const QKeyEvent& key)
@@ -127,18 +122,6 @@ void TAboutBox::buildElements()
     OKButton->setFocusPolicy(Qt::StrongFocus);
 }
 
-// The labels take their captions' sizes as the box first shows: measuring the texts in
-// their fonts was milliseconds of the program's start, before its first window, and
-// nothing of the box shows before then.
-void TAboutBox::fitCaptions()
-{
-    if (captionsFitted)
-        return;
-    captionsFitted = true;
-    for (QLabel* label : {ProductName, Version, Copyright, Comments})
-        FitToCaption(*label);
-}
-
 // The dialog sees key presses before its elements: it filters its own and all of
 // theirs.
 void TAboutBox::previewKeys()
@@ -150,10 +133,8 @@ void TAboutBox::previewKeys()
 
 void TAboutBox::setVisible(bool visible)
 {
-    if (visible) {
-        fitCaptions();
+    if (visible)
         CentreOnScreen(*this);
-    }
     QDialog::setVisible(visible);
 }
 

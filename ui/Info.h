@@ -39,8 +39,4 @@ private:
 
     void buildElements();
     void previewKeys();
-    // Sizes the text labels to their captions, once.
-    void fitCaptions();
-
-    bool captionsFitted = false;
 };

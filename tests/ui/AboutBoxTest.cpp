@@ -182,8 +182,6 @@ TEST_F(AboutBoxTest, KeepsItsSizeAndTellsTheWindowSystemItHasOnlyAClosingButton)
 TEST_F(AboutBoxTest, ElementsStandWhereDesignedInTheirFonts)
 {
     show();
-    // The box's labels take their captions' sizes as it is shown.
-    whileAboutBoxIsUp([](TAboutBox& box) { box.close(); });
     const TAboutBox& box = *aboutBox;
     struct ElementCase {
         const char* name;
@@ -230,8 +228,6 @@ TEST_F(AboutBoxTest, ElementsStandWhereDesignedInTheirFonts)
 TEST_F(AboutBoxTest, LabelsShowTheirPlainTextLeftAlignedAndSizedToIt)
 {
     show();
-    // The box's labels take their captions' sizes as it is shown.
-    whileAboutBoxIsUp([](TAboutBox& box) { box.close(); });
     const TAboutBox& box = *aboutBox;
     EXPECT_EQ(Lines(*box.ProductName), QStringList{QStringLiteral("Velmora")});
     EXPECT_EQ(Lines(*box.Version), (QStringList{QStringLiteral("Version 1.0"), QStringLiteral("Date: 30.12.2002")}));
